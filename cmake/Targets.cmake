@@ -1,0 +1,81 @@
+# How DLLs and programs are declared. Sources are found by folder; a folder without any makes no target.
+
+set(QUILLET_SYSTEM_LIBRARIES gdiplus msimg32 imm32 ole32 oleaut32 uuid shlwapi comctl32 winmm version)
+
+# An import library is replaced only when the exports change, so that editing a DLL relinks nothing else.
+string(REPLACE "<TARGET_IMPLIB>" "<TARGET_IMPLIB>.new"
+       CMAKE_CXX_CREATE_SHARED_LIBRARY "${CMAKE_CXX_CREATE_SHARED_LIBRARY}")
+
+# Everything that a program needs beside it when it runs.
+add_custom_target(runtime)
+
+function(quillet_find_sources result)
+    list(TRANSFORM ARGN REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The names of the folders under `parent` that hold sources.
+function(quillet_list_folders result parent)
+    set(parent ${PROJECT_SOURCE_DIR}/${parent})
+    file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${parent} ${parent}/*.cpp)
+    list(FILTER folders INCLUDE REGEX "/")
+    list(TRANSFORM folders REPLACE "/.*" "")
+    list(REMOVE_DUPLICATES folders)
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
+function(quillet_import target)
+    foreach(dll IN LISTS ARGN)
+        if(TARGET ${dll})
+            target_link_libraries(${target} PUBLIC ${dll})
+        endif()
+    endforeach()
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/inc ${PROJECT_SOURCE_DIR}/inc_core)
+    target_link_libraries(${target} PRIVATE ${QUILLET_SYSTEM_LIBRARIES})
+endfunction()
+
+function(quillet_add_dll name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;IMPORTS;PRIVATE_INCLUDES;SYSTEM_LIBRARIES")
+    quillet_find_sources(sources ${arg_FOLDERS})
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} SHARED ${sources})
+    string(TOUPPER ${name}_BUILD build_symbol)
+    set_target_properties(${name} PROPERTIES PREFIX "" DEFINE_SYMBOL ${build_symbol})
+    quillet_compile_like(${name} library_pch)
+    quillet_import(${name} ${arg_IMPORTS})
+    target_compile_definitions(${name} PUBLIC ${QUILLET_DEFINITIONS})
+    target_include_directories(${name} PRIVATE ${arg_PRIVATE_INCLUDES})
+    target_link_libraries(${name} PRIVATE ${arg_SYSTEM_LIBRARIES})
+    target_link_options(${name} PRIVATE -Wl,--exclude-all-symbols)
+    # The by-product makes Ninja look at time stamps again after the link.
+    add_custom_command(TARGET ${name} POST_BUILD BYPRODUCTS ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/lib${name}.dll.a.new
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_LINKER_FILE:${name}>.new $<TARGET_LINKER_FILE:${name}>)
+    add_dependencies(runtime ${name})
+endfunction()
+
+function(quillet_add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "FOLDER;COMPILE_LIKE" "LIBRARIES")
+    quillet_find_sources(sources ${arg_FOLDER})
+    if(NOT sources)
+        return()
+    endif()
+    if(NOT arg_COMPILE_LIKE)
+        set(arg_COMPILE_LIKE library_pch)
+    endif()
+    add_executable(${name} ${sources})
+    quillet_compile_like(${name} ${arg_COMPILE_LIKE})
+    target_include_directories(${name} PRIVATE ${arg_FOLDER})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    quillet_import(${name} quillet tavlon corvane pellow dastrel)
+    add_dependencies(${name} runtime)
+    if(TARGET resources)
+        add_dependencies(${name} resources)
+    endif()
+    if(arg_GUI)
+        set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+        target_link_options(${name} PRIVATE -municode)
+    endif()
+endfunction()
