@@ -85,7 +85,7 @@ public:
     CImObT<IImWStr> Mid(const wchar_t* text, int start, int count) const;
     int Contains(const wchar_t* text, const wchar_t* part, bool ignoreCase) const;
 
-    /// The decimal number that the text starts with, after any white space, modulo 2^32; 0 when there is none.
+    /// The signed decimal number after any white space at the start, modulo 2^32; 0 when there is none.
     unsigned ToUint(const wchar_t* text) const;
     unsigned ToUint(const char* text) const;
 

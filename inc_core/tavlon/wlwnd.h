@@ -103,8 +103,11 @@ public:
 class TAVLON_API WLWnd : public WLWndBase {
 public:
     WLWnd() = default;
-    WLWnd(const WLWnd&) = default;
-    WLWnd& operator=(const WLWnd&) = default;
+    WLWnd(const WLWnd& other) : WLWndBase(other) {}
+    WLWnd& operator=(const WLWnd& other) {
+        Attach(other.m_hWnd);
+        return *this;
+    }
     ~WLWnd() override;
 
     /// Creates an ANSI window; fails when the object has a window already. The class is registered on first use and
@@ -117,6 +120,16 @@ public:
 
     /// Hands the message to DefWndProc. An override calls this for what it does not handle.
     virtual LRESULT ProcessMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK FirstWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    BOOL CreateAs(bool unicode, DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                  const RECT* rect, HWND parent, HMENU menu, void* param);
+    void Unbind();
+
+    HWND m_ownWnd = nullptr;  ///< the window whose messages come to this object
 };
 
 }  // namespace wnd_lib
