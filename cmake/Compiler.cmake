@@ -16,13 +16,14 @@ add_link_options(-static)
 if(QUILLET_CHECKED)
     list(APPEND QUILLET_DEFINITIONS QUILLET_CHECKED)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    set(QUILLET_LIBRARY_OPTIONS -Og -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+    set(traps -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+    set(QUILLET_LIBRARY_OPTIONS -Og ${traps})
 else()
     # Windows calls back on a stack aligned to four bytes only; frame pointers give crash reports their stack.
     add_compile_options(-mstackrealign -fno-omit-frame-pointer)
     set(QUILLET_LIBRARY_OPTIONS -O2)
 endif()
-set(QUILLET_TEST_OPTIONS -O0 -Wa,-mbig-obj)
+set(QUILLET_TEST_OPTIONS -O0 -Wa,-mbig-obj ${traps})
 add_compile_definitions(${QUILLET_DEFINITIONS})
 
 # Set up so that one checkout finds what another has compiled.

@@ -71,6 +71,7 @@ stop_wine() {
 
 # Starts Wine until this script ends. $1 is where windows go:
 #   private     a display of this checkout's own
+#   composited  the same with a compositor, without which translucent windows do not show
 #   user        the user's display
 start_wine() {
     # The cursor and the focus belong to a display, so a checkout runs one thing at a time.
@@ -81,6 +82,7 @@ start_wine() {
     trap 'exit 130' INT TERM HUP
     : >"$root/build/display.log"
     [[ $1 == user ]] || start_private_display
+    [[ $1 != composited ]] || start_in_background xcompmgr
 
     # Without a window manager Wine itself activates, moves and sizes windows: at once, and
     # driven by simulated input, which a window manager would not see.

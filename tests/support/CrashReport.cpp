@@ -1,0 +1,110 @@
+#include "support/CrashReport.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <csignal>
+#include <cwchar>
+
+#include "tavlon/stacktrace.h"
+
+namespace {
+
+std::atomic<int> g_deliberateFaults = 0;
+
+const char* NameOf(DWORD exceptionCode) {
+    switch (exceptionCode) {
+    case EXCEPTION_ACCESS_VIOLATION:
+        return "access violation (a test that faults on purpose holds a DeliberateFaults)";
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+        return "undefined behaviour (null or misaligned pointer, signed overflow, bad shift, index or enumerator)";
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+        return "division by zero";
+    case EXCEPTION_STACK_OVERFLOW:
+        return "stack overflow";
+    default:
+        return nullptr;
+    }
+}
+
+DWORD WINAPI PrintCrash(void* pointers) {
+    const auto* exception = static_cast<const EXCEPTION_POINTERS*>(pointers);
+    const DWORD code = exception->ExceptionRecord->ExceptionCode;
+    stacktrace::Print("\ncrash %08lx: %s\n", code, NameOf(code) ? NameOf(code) : "unhandled exception");
+    stacktrace::PrintStack(*exception->ContextRecord);
+    stacktrace::Die();
+}
+
+LONG WINAPI OnCrash(EXCEPTION_POINTERS* exception) {
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW)  // the report needs a stack
+        WaitForSingleObject(CreateThread(nullptr, 0, PrintCrash, exception, 0, nullptr), INFINITE);
+    return PrintCrash(exception);
+}
+
+// The system's DLLs probe pointers by touching them, and handle the fault themselves. Its C library does not.
+bool MayBeAProbe(const void* code) {
+    const HMODULE module = stacktrace::ModuleOf(reinterpret_cast<uintptr_t>(code));
+    if (!module || module == GetModuleHandleW(L"msvcrt") || module == GetModuleHandleW(L"ucrtbase"))
+        return false;
+    wchar_t path[MAX_PATH] = {};
+    wchar_t windows[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
+    return _wcsnicmp(path, windows, length) == 0;
+}
+
+LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* exception) {
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (!NameOf(record.ExceptionCode))
+        return EXCEPTION_CONTINUE_SEARCH;
+    const bool isAccess = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION;
+    if (isAccess && (g_deliberateFaults > 0 || MayBeAProbe(record.ExceptionAddress)))
+        return EXCEPTION_CONTINUE_SEARCH;
+    return OnCrash(exception);
+}
+
+void OnAbort(int) {
+    CONTEXT context;
+    RtlCaptureContext(&context);
+    stacktrace::Print("\ncrash: abort\n");
+    stacktrace::PrintStack(context);
+    stacktrace::Die();
+}
+
+std::atomic<ULONGLONG> g_hangDeadline = 0;
+
+DWORD WINAPI WatchForHang(void* thread) {
+    constexpr DWORD kPollMs = 500;
+    for (ULONGLONG deadline = 0; deadline == 0 || GetTickCount64() < deadline; deadline = g_hangDeadline)
+        Sleep(kPollMs);
+    CONTEXT context = {};
+    context.ContextFlags = CONTEXT_FULL;
+    SuspendThread(thread);
+    stacktrace::Print("\nhang: out of time\n");
+    if (GetThreadContext(thread, &context))
+        stacktrace::PrintStack(context);
+    stacktrace::Die();
+}
+
+}  // namespace
+
+void ReportCrashes() {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    AddVectoredExceptionHandler(FALSE, OnFirstChance);  // after the checked heap's, which knows more
+    SetUnhandledExceptionFilter(OnCrash);
+    std::signal(SIGABRT, OnAbort);
+}
+
+void ReportHangAfter(unsigned seconds) {
+    g_hangDeadline = seconds == 0 ? 0 : GetTickCount64() + seconds * 1000ULL;
+    [[maybe_unused]] static const HANDLE watcher =
+        CreateThread(nullptr, 0, WatchForHang, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId()), 0, nullptr);
+}
+
+DeliberateFaults::DeliberateFaults() {
+    ++g_deliberateFaults;
+}
+
+DeliberateFaults::~DeliberateFaults() {
+    --g_deliberateFaults;
+}

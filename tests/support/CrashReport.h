@@ -1,0 +1,17 @@
+#pragma once
+
+/// From now on a crash prints its stack and ends the process, without a dialog. That includes the crashes that the
+/// library's fault guard or Wine's dispatch of window messages would swallow.
+void ReportCrashes();
+
+/// Ends the process with the calling thread's stack unless it is called again within the time. 0 calls it off.
+void ReportHangAfter(unsigned seconds);
+
+/// While one exists, access violations go to the program's own handlers. For tests that fault on purpose.
+class DeliberateFaults {
+public:
+    DeliberateFaults();
+    ~DeliberateFaults();
+    DeliberateFaults(const DeliberateFaults&) = delete;
+    DeliberateFaults& operator=(const DeliberateFaults&) = delete;
+};
