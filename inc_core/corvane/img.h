@@ -108,6 +108,8 @@ private:
     friend class corvane::Painter;
     friend class CImg2;
 
+    int Hold(std::shared_ptr<corvane::Picture> picture);
+
     std::shared_ptr<corvane::Picture> m_picture;
     int m_frame = 0;
     CORVANE_ERR m_openErr = CORVANE_OK;
