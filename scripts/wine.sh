@@ -47,6 +47,14 @@ make_prefix() {
     mv "$new" "$WINEPREFIX"
 }
 
+# Wine leaves this half of a prefix empty where it cannot run its own 32-bit installer.
+add_32_bit_system() {
+    local system=$WINEPREFIX/drive_c/windows/syswow64
+    [[ -e $system/kernel32.dll ]] && return
+    mkdir -p "$system"
+    ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$system"
+}
+
 start_in_background() {
     "$@" &>>"$root/build/display.log" </dev/null 9>&- &
     started_pids+=($!)
@@ -78,6 +86,7 @@ start_wine() {
     exec 9>"$root/build/wine.lock"
     flock -n 9 || { say "waiting for another run in this checkout" && flock 9; }
     make_prefix
+    [[ -z ${QUILLET_EMULATE_32_BIT:-} ]] || add_32_bit_system
     trap stop_wine EXIT
     trap 'exit 130' INT TERM HUP
     : >"$root/build/display.log"
