@@ -11,6 +11,8 @@ set(QUILLET_DEFINITIONS UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WIN
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
 add_compile_options(-msse2 -mfpmath=sse -fno-keep-inline-dllexport -g1 -pipe)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=../../=)
+# Coordinates and sizes come from scripts too, so arithmetic on them wraps as the processor does and is never undefined.
+add_compile_options(-fwrapv)
 add_link_options(-static)
 
 if(QUILLET_CHECKED)

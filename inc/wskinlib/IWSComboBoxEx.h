@@ -1,0 +1,7 @@
+#pragma once
+
+#include "wskinlib/WSCtrl.h"
+
+class IWSComboBoxEx : public IWSkinCtrlBase {
+    IM_NULL(IWSComboBoxEx)
+};

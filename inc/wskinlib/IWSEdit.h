@@ -1,0 +1,7 @@
+#pragma once
+
+#include "wskinlib/WSCtrl.h"
+
+class IWSEdit : public IWSkinCtrlBase {
+    IM_NULL(IWSEdit)
+};

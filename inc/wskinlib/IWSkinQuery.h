@@ -1,0 +1,74 @@
+#pragma once
+
+#include "wskinlib/WSkinDef.h"
+
+/// Every kind query with the interface that it answers.
+#define WSKIN_KINDS(KIND)                     \
+    KIND(QueryText, IWSkinText)               \
+    KIND(QueryRText, IWSkinRText)             \
+    KIND(QueryCursor, IWSkinCursor)           \
+    KIND(QueryBtn, IWSkinBtn)                 \
+    KIND(QueryBtnColor, IWSkinBtnColor)       \
+    KIND(QueryBtn4State, IWSkinBtn4State)     \
+    KIND(QueryScrollBar, IWSkinScrollBar)     \
+    KIND(QueryStringBtn, IWSStringBtn)        \
+    KIND(QuerySwitchBtn, IWSwitchBtn)         \
+    KIND(QueryInfoBtn, IWSkinInfoBtn)         \
+    KIND(QueryIconBtn, IWSkinIconBtn)         \
+    KIND(QueryListLabelBtn, IWListLabelBtn)   \
+    KIND(QueryGif, IWSkinGif)                 \
+    KIND(QueryListCtrl, IWSListCtrl)          \
+    KIND(QueryCtrlList, IWSCtrlList)          \
+    KIND(QueryScale, IWSkinScale)             \
+    KIND(QueryStatic, IWSkinStatic)           \
+    KIND(QuerySpacing, IWSkinSpacing)         \
+    KIND(QueryIconStatic, IWSkinIconStatic)   \
+    KIND(QueryStaticColor, IWSkinStaticColor) \
+    KIND(QueryTableCtrl, IWSTableCtrl)        \
+    KIND(QuerySEdit, IWSEdit)                 \
+    KIND(QueryRadio, IWSkinRadio)             \
+    KIND(QuerySpin, IWSkinSpin)               \
+    KIND(QueryProgressCtrl, IWSProgressCtrl)  \
+    KIND(QuerySlider, IWSkinSlider)           \
+    KIND(QuerySplitCtrl, IWSSplitCtrl)        \
+    KIND(QueryWndCtrl, IWSkinWndCtrl)         \
+    KIND(QueryTreeCtrl, IWSTreeCtrl)          \
+    KIND(QueryCtrlGroup, IWSCtrlGroup)        \
+    KIND(QueryContextCtrl, IWSContextCtrl)    \
+    KIND(QueryListCtrlEx, IWSListCtrlEx)      \
+    KIND(QueryComboBoxEx, IWSComboBoxEx)      \
+    KIND(QueryCtrlFrame, IWSCtrlFrame)
+
+#define WSKIN_DECLARE_INTERFACE(Query, Interface) class Interface;
+WSKIN_KINDS(WSKIN_DECLARE_INTERFACE)
+#undef WSKIN_DECLARE_INTERFACE
+
+/// Turns a control into one of its special interfaces. A control of another kind answers that interface's null object,
+/// never a null pointer.
+class QUILLET_API IWSkinQuery {
+public:
+#define WSKIN_DECLARE_QUERY(Query, Interface) virtual Interface* Query();
+    WSKIN_KINDS(WSKIN_DECLARE_QUERY)
+#undef WSKIN_DECLARE_QUERY
+
+    virtual void* QueryReserved() { return nullptr; }
+    /// What the host stored with `IWSkinLib::SetHostObj`.
+    virtual void* QueryHostObj();
+
+protected:
+    ~IWSkinQuery() = default;
+};
+
+// Kinds that are left to a host's own controls: no control of the library answers them.
+
+class IWSSplitCtrl : public IWSkinCtrlBase {
+    IM_NULL(IWSSplitCtrl)
+};
+
+class IWSContextCtrl : public IWSkinCtrlBase {
+    IM_NULL(IWSContextCtrl)
+};
+
+class IWSCtrlFrame : public IWSkinCtrlBase {
+    IM_NULL(IWSCtrlFrame)
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "wskinlib/WSkinCtrlEx.h"
+
+/// The heap form of a plain control or list row: its `Release` deletes it.
+template <class X>
+class CReleaseObj final : public X {
+public:
+    static CReleaseObj* New() { return new CReleaseObj; }
+    void Release() override { delete this; }
+};
+
+namespace wskin_detail {
+/// Creates and lists a new heap control, or releases it and answers false.
+QUILLET_API bool CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, CWSCtrl parent, int index);
+}  // namespace wskin_detail
+
+/// Makes a plain control in its parent's window and lists it at `index` (-1: last). A null or dead parent stands for
+/// the root of `skin`. The parent owns the control; keep it in a `CWSCtrl`. Answers null on failure.
+template <class X>
+X* Create(IWSkin* skin, CWSCtrl parent, int index = -1) {
+    X* ctrl = CReleaseObj<X>::New();
+    return wskin_detail::CreateInTree(ctrl, skin, std::move(parent), index) ? ctrl : nullptr;
+}
+
+/// The same for a reference-counted control, whose `_Init` receives `param`. Answers an empty value on failure.
+template <class X>
+CImObj InternalNewObj(IWSkin* skin, CWSCtrl parent, int index = -1, const CImObj& param = {}) {
+    return CWSkinCtrlEx::InternalNewObj(New<X>(param), skin, std::move(parent), index);
+}
