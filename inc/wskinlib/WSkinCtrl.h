@@ -278,7 +278,6 @@ private:
     int m_flags = 0;
     IWSkinLib::CTRLALPHA_MODE m_alphaMode = IWSkinLib::CTRLALPHA_NONE;
     bool m_isNull = false;
-    bool m_passingFocus = false;
 
     int m_id = 0;
     unsigned m_tipId = GenericTipId();

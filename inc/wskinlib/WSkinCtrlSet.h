@@ -133,5 +133,5 @@ class QUILLET_API CWSkinCtrlSet : public IWSCtrlSet {
     LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) override;
 
 private:
-    void Unlist(const CWSCtrl& ctrl);
+    bool Unlist(const CWSCtrl& ctrl);
 };

@@ -1,0 +1,120 @@
+#include "wskinlib/IWSkin.h"
+#include "wskinlib/WSkinCtrlEx.h"
+#include "wskinlib/WSkinTempl.h"
+
+#include "tavlon/imlog.h"
+
+namespace {
+
+/// Whether `ctrl` is `top` or lies below it. The window's root control is never such a top.
+bool IsInSubtree(const CWSCtrl& top, CWSCtrl ctrl) {
+    IWSkin* owner = top->GetOwner();
+    if (!owner)
+        return false;
+    for (const CWSCtrl root = owner->GetRootCtrl(); ctrl.IsNotNull() && ctrl != root; ctrl = ctrl->GetParent()) {
+        if (ctrl == top)
+            return true;
+    }
+    return false;
+}
+
+void TakeInputFromSubtree(const CWSkinRef& owner, const CWSCtrl& top) {
+    if (owner && IsInSubtree(top, owner->GetCtrlFocus()))
+        owner->SetCtrlFocus({});
+    if (owner && IsInSubtree(top, owner->GetCtrlCapture()))
+        owner->SetCtrlCapture({});
+}
+
+bool IsSelfOrAncestor(const CWSCtrl& candidate, CWSCtrl ctrl) {
+    while (ctrl.IsNotNull() && ctrl != candidate)
+        ctrl = ctrl->GetParent();
+    return ctrl.IsNotNull();
+}
+
+/// A control is always made in its parent's window; without a parent it goes under the root of `skin`.
+bool ResolveParent(IWSkin*& skin, CWSCtrl& parent) {
+    if (parent.IsNotNull())
+        skin = parent->GetOwner();
+    else if (skin)
+        parent = skin->GetRootCtrl();
+    return parent.IsNotNull();
+}
+
+}  // namespace
+
+int CWSkinCtrl::RemoveChild(CWSCtrl child) {
+    if (child.IsNull())
+        return 0;
+
+    const CImObT<IWSCtrlSet> children = GetChildren();
+    TakeInputFromSubtree(GetOwner(), child);
+    // A focus listener may have removed it already, and a null handle would match any dead entry.
+    return child.IsNull() || children->Remove(child);
+}
+
+void CWSkinCtrl::RemoveAllChildren() {
+    if (!GetOwner())
+        return;
+
+    const CImObT<IWSCtrlSet> children = GetChildren();
+    TakeInputFromSubtree(GetOwner(), this);
+    children->RemoveAll();
+}
+
+int CWSkinCtrl::ChangeChildIndex(CWSCtrl child, int index) {
+    const CImObT<IWSCtrlSet> siblings = child->GetParent()->GetChildren();
+    int current = 0;
+    return siblings->Find(child, current) && siblings->ChangeIndex(child, index);
+}
+
+void CWSkinCtrl::AttachToNewParent(CWSCtrl parent, int index) {
+    const CWSCtrl self(this);
+    if (IsSelfOrAncestor(self, parent))
+        return;
+
+    if (const CWSCtrl oldParent = m_parent; oldParent.IsNotNull()) {
+        const CImObT<IWSCtrlSet> siblings = oldParent->GetChildren();
+        int current = 0;
+        if (!siblings->Find(self, current))
+            return;
+        siblings->EraseAt(current);
+
+        // No longer listed, so this only takes focus and capture away; their listeners may do anything.
+        const bool hadNewParent = parent.IsNotNull();
+        oldParent->RemoveChild(self);
+        if (self.IsNull())
+            return;
+        if (hadNewParent && (parent.IsNull() || IsSelfOrAncestor(self, parent))) {
+            Release();  // it has nowhere to go, and nobody else owns it
+            return;
+        }
+    }
+    m_parent = parent;
+    parent->AddChild(self, index);
+}
+
+bool wskin_detail::CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, CWSCtrl parent, int index) {
+    if (ResolveParent(skin, parent)) {
+        if (!ctrl->Create(skin, parent))
+            IM_LOG_FAILED("!pNew->Create( pSkin , pParent )");
+        else if (parent->AddChild(ctrl, index))
+            return true;
+    }
+    ctrl->Release();
+    return false;
+}
+
+CImObj CWSkinCtrlEx::InternalNewObj(CImObT<CWSkinCtrlEx> ctrl, IWSkin* skin, CWSCtrl parent, int index) {
+    if (!ResolveParent(skin, parent) || !ctrl->Create(skin, parent) || !parent->AddChild(ctrl, index))
+        return {};
+    ctrl->AddRef();
+    return ctrl;
+}
+
+int CWSkinCtrlEx::Create(IWSkin* owner, CWSCtrl parent) {
+    return _IsNotNull() && CWSkinCtrl::Create(owner, std::move(parent));
+}
+
+IWSkinCtrl* CWSkinCtrlEx::QueryCtrl() {
+    return _IsNull() ? CWSkinCtrl::GetNull() : this;
+}

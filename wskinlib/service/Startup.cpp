@@ -1,0 +1,10 @@
+// The library's whole start-up: its services are constructed in this order when it is loaded, and destructed in the
+// reverse order when it is unloaded. Whatever embeds a skin object must come after g_skinLib, which registers them.
+
+#include "service/WSkinLibObj.h"
+
+IWSkinLib* g_skinLib = CWSkinLib::GetInstance();
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) {
+    return TRUE;
+}
