@@ -49,10 +49,15 @@ make_prefix() {
 
 # Wine leaves this half of a prefix empty where it cannot run its own 32-bit installer.
 add_32_bit_system() {
-    local system=$WINEPREFIX/drive_c/windows/syswow64
-    [[ -e $system/kernel32.dll ]] && return
+    local system=$WINEPREFIX/drive_c/windows/syswow64 done=$WINEPREFIX/has-32-bit-system classes
+    [[ -e $done ]] && return
     mkdir -p "$system"
     ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$system"
+    # The COM classes, among them the picture decoders, are the same as for 64 bits.
+    classes=$(awk -v RS= -v ORS='\n\n' '/^\[Software..Classes..CLSID/' "$WINEPREFIX/system.reg" |
+        sed 's/^\[Software..Classes../&Wow6432Node\\\\/')
+    printf '\n%s\n' "$classes" >>"$WINEPREFIX/system.reg"
+    touch "$done"
 }
 
 start_in_background() {
