@@ -1,0 +1,40 @@
+#include "wskinlib/WSkinListEvent.h"
+
+CImObj CWSkinListEvent::Make(CWSCtrl sender, int kind, int value1, int value2) {
+    const CImObT<CWSkinListEvent> event = MakeEvent<CWSkinListEvent>(std::move(sender), kind, value1);
+    event->_SetObj(event->m_value2, value2);
+    return event;
+}
+
+void CWSkinListEvent::Deliver(CWSkinEvent& listener, const CWSCtrl& sender, int kind, int value1) {
+    switch (kind) {
+    case kClickDown:
+        return listener.OnListClickItemDown(sender, value1);
+    case kClickUp:
+        return listener.OnListClickItemUp(sender, value1);
+    case kDblClick:
+        return listener.OnListDblClickItem(sender, value1);
+    case kRClickDown:
+        return listener.OnListRClickItemDown(sender, value1);
+    case kRClickUp:
+        return listener.OnListRClickItemUp(sender, value1);
+    case kRDblClick:
+        return listener.OnListRDblClickItem(sender, value1);
+    case kMClickDown:
+        return listener.OnListMClickItemDown(sender, value1);
+    case kMClickUp:
+        return listener.OnListMClickItemUp(sender, value1);
+    case kSelChange:
+        return listener.OnListSelChange(sender);
+    case kTopMostClick:
+        return listener.OnBtnTopMostClickDown(sender, value1, m_value2);
+    case kTopClick:
+        return listener.OnBtnTopClickDown(sender, value1, m_value2);
+    case kBottomMostClick:
+        return listener.OnBtnBottomMostClickDown(sender, value1, m_value2);
+    case kBottomClick:
+        return listener.OnBtnBottomClickDown(sender, value1, m_value2);
+    default:
+        return;
+    }
+}
