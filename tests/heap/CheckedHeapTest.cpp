@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <climits>
 #include <memory>
 #include <vector>
 
@@ -95,8 +94,8 @@ TEST(CheckedBuildDeathTest, AHandlerCannotSwallowAHeapFault) {
 }
 
 TEST(CheckedBuildDeathTest, UndefinedBehaviourAndBadIndicesStopTheProgram) {
-    [[maybe_unused]] volatile int number = INT_MAX;
-    EXPECT_DEATH(number = number + 1, "undefined behaviour");
+    [[maybe_unused]] volatile int number = 40;
+    EXPECT_DEATH(number = 1 << number, "undefined behaviour");
     EXPECT_DEATH(std::vector<int>(2)[2] = 1, "crash: abort");
 }
 

@@ -17,7 +17,7 @@ const char* NameOf(DWORD exceptionCode) {
     case EXCEPTION_ACCESS_VIOLATION:
         return "access violation (a test that faults on purpose holds a DeliberateFaults)";
     case EXCEPTION_ILLEGAL_INSTRUCTION:
-        return "undefined behaviour (null or misaligned pointer, signed overflow, bad shift, index or enumerator)";
+        return "undefined behaviour (null or misaligned pointer, bad shift, index or enumerator)";
     case EXCEPTION_INT_DIVIDE_BY_ZERO:
         return "division by zero";
     case EXCEPTION_STACK_OVERFLOW:
