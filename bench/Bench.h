@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+/// Takes one measurement. It may set up and tear down whatever it needs around the part that it measures.
+using Measure = std::function<double()>;
+
+/// One row of the table: the median of `ours` may be at most `bar` times the median of `reference`.
+struct Case {
+    std::string name;
+    Measure ours;
+    Measure reference;
+    double bar = 1;
+    std::string unit = "ms";
+};
+
+/// Define one at namespace scope for each case.
+struct Register {
+    explicit Register(Case benchCase);
+};
+
+/// The milliseconds that `work` takes, as the mean of `repeats` calls; under --quick it is called once.
+double Time(const std::function<void()>& work, int repeats = 1);
+
+/// Whether this run only checks that the cases work, so that they may cut their sizes down.
+bool IsQuick();
+
+}  // namespace bench

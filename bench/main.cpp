@@ -1,0 +1,159 @@
+#include <windows.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Bench.h"
+
+namespace bench {
+namespace {
+
+constexpr int kRuns = 7;
+constexpr int kUsageError = 2;
+
+struct Options {
+    bool quick = false;
+    const char* jsonPath = nullptr;
+    std::vector<std::string_view> filters;
+};
+
+struct Result {
+    double Ratio() const { return ours / reference; }
+
+    const Case* benchCase;
+    double ours;
+    double reference;
+};
+
+bool g_quick = false;
+
+std::vector<Case>& Cases() {
+    static std::vector<Case> cases;
+    return cases;
+}
+
+std::optional<Options> Parse(std::span<char*> args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--quick")
+            options.quick = true;
+        else if (arg == "--json" && i + 1 < args.size())
+            options.jsonPath = args[++i];
+        else if (arg.starts_with('-'))
+            return std::nullopt;
+        else
+            options.filters.push_back(arg);
+    }
+    return options;
+}
+
+bool IsChosen(const Case& benchCase, const Options& options) {
+    const auto matches = [&](std::string_view filter) { return benchCase.name.find(filter) != std::string::npos; };
+    return options.filters.empty() || std::ranges::any_of(options.filters, matches);
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The two sides take turns, so that a busy spell of the machine falls on both.
+Result Run(const Case& benchCase) {
+    std::vector<double> ours;
+    std::vector<double> reference;
+    for (int run = 0; run < (g_quick ? 1 : kRuns); ++run) {
+        ours.push_back(benchCase.ours());
+        reference.push_back(benchCase.reference());
+    }
+    return {&benchCase, Median(ours), Median(reference)};
+}
+
+void Print(const Result& result) {
+    const Case& benchCase = *result.benchCase;
+    std::printf("%-20s %12.4f %12.4f %-5s %8.3f %6.2f%s\n", benchCase.name.c_str(), result.ours, result.reference,
+                benchCase.unit.c_str(), result.Ratio(), benchCase.bar,
+                g_quick || result.Ratio() <= benchCase.bar ? "" : "  missed");
+    std::fflush(stdout);
+}
+
+bool WriteJson(const char* path, const std::vector<Result>& results) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "wb"), std::fclose);
+    if (!file)
+        return false;
+    std::fputs("[", file.get());
+    for (const Result& result : results) {
+        std::fprintf(file.get(), "%s\n  {\"name\": \"%s\", \"ours\": %g, \"reference\": %g, \"ratio\": %g, \"bar\": %g}",
+                     &result == results.data() ? "" : ",", result.benchCase->name.c_str(), result.ours,
+                     result.reference, result.Ratio(), result.benchCase->bar);
+    }
+    return std::fputs("\n]\n", file.get()) >= 0 && std::fflush(file.get()) == 0;
+}
+
+/// A missed bar is shown but is no failure: timings depend on the machine.
+int Main(const Options& options) {
+    g_quick = options.quick;
+    std::printf("%-20s %12s %12s %-5s %8s %6s\n", "name", "ours", "reference", "unit", "ratio", "bar");
+    std::vector<Result> results;
+    for (const Case& benchCase : Cases()) {
+        if (IsChosen(benchCase, options))
+            Print(results.emplace_back(Run(benchCase)));
+    }
+    if (results.empty()) {
+        std::fputs("bench: no case has such a name\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (options.jsonPath && !WriteJson(options.jsonPath, results)) {
+        std::fprintf(stderr, "bench: cannot write %s\n", options.jsonPath);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+Register::Register(Case benchCase) {
+    Cases().push_back(std::move(benchCase));
+}
+
+double Time(const std::function<void()>& work, int repeats) {
+    const int calls = g_quick ? 1 : repeats;
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER start{};
+    LARGE_INTEGER end{};
+    QueryPerformanceFrequency(&frequency);
+    GdiFlush();
+    QueryPerformanceCounter(&start);
+    for (int call = 0; call < calls; ++call)
+        work();
+    GdiFlush();
+    QueryPerformanceCounter(&end);
+    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / calls;
+}
+
+bool IsQuick() {
+    return g_quick;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    const auto options = bench::Parse({argv + 1, argv + argc});
+    if (!options) {
+        std::fputs("usage: bench [--quick] [--json FILE] [PART_OF_A_NAME...]\n", stderr);
+        return bench::kUsageError;
+    }
+    ULONG_PTR gdiplusToken = 0;
+    const Gdiplus::GdiplusStartupInput gdiplusInput;
+    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+    return bench::Main(*options);
+}
