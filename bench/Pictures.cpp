@@ -68,9 +68,9 @@ double OneBitBlt() {
 
 const bench::Register kAlpha({"picture_alpha", [] { return RedrawOnSurface(kTranslucent); }, OneAlphaBlend, 1.2});
 const bench::Register kOpaqueCase({"picture_opaque", [] { return RedrawOnSurface(kOpaque); }, OneBitBlt, 3});
-const bench::Register kAlphaOnHost(
-    {"picture_alpha_host", [] { return Redraw(HostBitmap(kOpaque), kTranslucent); }, OneAlphaBlend, 1.2});
-const bench::Register kOpaqueOnHost(
-    {"picture_opaque_host", [] { return Redraw(HostBitmap(kOpaque), kOpaque); }, OneBitBlt, 3});
+const bench::Register kAlphaOnHost({"picture_alpha_host", [] { return Redraw(HostBitmap(kOpaque), kTranslucent); },
+                                    OneAlphaBlend, 1.2});
+const bench::Register kOpaqueOnHost({"picture_opaque_host", [] { return Redraw(HostBitmap(kOpaque), kOpaque); },
+                                     OneBitBlt, 3});
 
 }  // namespace

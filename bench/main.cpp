@@ -92,7 +92,8 @@ bool WriteJson(const char* path, const std::vector<Result>& results) {
         return false;
     std::fputs("[", file.get());
     for (const Result& result : results) {
-        std::fprintf(file.get(), "%s\n  {\"name\": \"%s\", \"ours\": %g, \"reference\": %g, \"ratio\": %g, \"bar\": %g}",
+        std::fprintf(file.get(),
+                     "%s\n  {\"name\": \"%s\", \"ours\": %g, \"reference\": %g, \"ratio\": %g, \"bar\": %g}",
                      &result == results.data() ? "" : ",", result.benchCase->name.c_str(), result.ours,
                      result.reference, result.Ratio(), result.benchCase->bar);
     }
@@ -137,7 +138,8 @@ double Time(const std::function<void()>& work, int repeats) {
         work();
     GdiFlush();
     QueryPerformanceCounter(&end);
-    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / calls;
+    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) /
+           calls;
 }
 
 bool IsQuick() {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "Immortal.h"
+#include "Picture.h"
 #include "RenditionCache.h"
 #include "Surface.h"
 #include "corvane/imgmgr.h"
@@ -120,6 +121,7 @@ CImObT<_WLResFont> WLGlobal::GetResFont(const wchar_t* face, long size, long wei
 
 void WLGlobal::ReleaseCaches() const {
     Surface::EmptyPool();
+    corvane::Picture::ReleaseKept();
     Immortal<FontCache>().DropUnused();
     corvane::RenditionCache::Get().Clear();
 }

@@ -135,8 +135,8 @@ HBITMAP CImg::CopyHBitmap() const {
         return nullptr;
     Pixel* pixels = nullptr;
     wnd_lib::WLBitmap bitmap = CreateDib(colored->width, colored->height, pixels);
-    if (bitmap)
-        std::ranges::copy(colored->pixels, pixels);
+    for (int y = 0; bitmap && y < colored->height; ++y)
+        pixels = std::copy_n(colored->Row(y), colored->width, pixels);
     return bitmap.Detach();
 }
 

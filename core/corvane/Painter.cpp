@@ -33,36 +33,38 @@ Raster ApplyColoring(const Raster& source, const Coloring& coloring, const IImgC
     return result;
 }
 
-/// `raster` holds the part `window` of the shape.
-void ColorCenter(Raster& raster, const Shape& shape, const WLRect& window) {
+/// `row` holds the pixels of the shape from `origin` to the right.
+void ColorCenter(std::span<Pixel> row, WLPoint origin, const Shape& shape) {
     const Axis::Ends columns = shape.horizontal.TargetEnds();
     const Axis::Ends rows = shape.vertical.TargetEnds();
     const WLRect center = WLRect(0, 0, shape.horizontal.length, shape.vertical.length)
                               .Deflate(columns.first, rows.first, columns.last, rows.last)
-                              .Offset(-window.left, -window.top)
-                              .Intersect(raster.Bounds());
+                              .Offset(-origin.x, -origin.y)
+                              .Intersect({0, 0, static_cast<int>(row.size()), 1});
     const Pixel color = ColorToImgArgb(shape.centerColor);
-    for (int y = center.top; y < center.bottom; ++y) {
-        for (Pixel& pixel : std::span(raster.Row(y) + center.left, center.Width()))
-            pixel = shape.colorReplacesCenter ? color : Over(pixel, color);
+    if (shape.colorReplacesCenter) {
+        FillRow(row.data() + center.left, color, center.Width());
+        return;
+    }
+    for (Pixel& pixel : row.subspan(center.left, center.Width())) {
+        if (pixel < kAlphaMask)
+            pixel = Over(pixel, color);
     }
 }
 
-void CutToEllipse(Raster& raster, const Shape& shape, const WLRect& window) {
+void CutToEllipse(std::span<Pixel> row, WLPoint origin, const Shape& shape) {
     const double radiusX = shape.horizontal.length / 2.0;
     const double radiusY = shape.vertical.length / 2.0;
-    for (int y = 0; y < raster.height; ++y) {
-        const double v = (window.top + y + 0.5) / radiusY - 1;
-        for (int x = 0; x < raster.width; ++x) {
-            const double u = (window.left + x + 0.5) / radiusX - 1;
-            const double reach = std::sqrt(u * u + v * v);
-            const double slope = std::sqrt(u * u / (radiusX * radiusX) + v * v / (radiusY * radiusY));
-            if (slope == 0)
-                continue;
-            const double pixelsInside = (1 - reach) * reach / slope;
-            const double coverage = std::clamp(pixelsInside + 0.5, 0.0, 1.0);
-            raster.Row(y)[x] = Fade(raster.Row(y)[x], std::lround(coverage * kOpaque));
-        }
+    const double v = (origin.y + 0.5) / radiusY - 1;
+    int x = origin.x;
+    for (Pixel& pixel : row) {
+        const double u = (x++ + 0.5) / radiusX - 1;
+        const double reach = std::sqrt(u * u + v * v);
+        const double slope = std::sqrt(u * u / (radiusX * radiusX) + v * v / (radiusY * radiusY));
+        if (slope == 0)
+            continue;
+        const double pixelsInside = (1 - reach) * reach / slope;
+        pixel = Fade(pixel, std::lround(std::clamp(pixelsInside + 0.5, 0.0, 1.0) * kOpaque));
     }
 }
 
@@ -143,11 +145,14 @@ RenditionKey Painter::KeyFor(const Shape& keyShape) const {
 }
 
 Raster Painter::Shaped(const WLRect& window) const {
-    Raster raster = Resample(*Colored(), shape.horizontal, shape.vertical, window);
-    if (shape.centerColor != kNoColor)
-        ColorCenter(raster, shape, window);
-    if (shape.ellipse)
-        CutToEllipse(raster, shape, window);
+    const auto finish = [&](std::span<Pixel> row, int y) {
+        const WLPoint origin(window.left, window.top + y);
+        if (shape.centerColor != kNoColor)
+            ColorCenter(row, origin, shape);
+        if (shape.ellipse)
+            CutToEllipse(row, origin, shape);
+    };
+    Raster raster = Resample(*Colored(), shape.horizontal, shape.vertical, window, finish);
     if (shape.ellipse || !raster.opaque)
         raster.DetectOpaque();
     return raster;

@@ -14,6 +14,20 @@ struct Picture::SharedFiles {
     };
 
     std::unordered_map<FileKey, std::weak_ptr<Picture>, Hash> pictures;
+
+    /// Decoding takes milliseconds, and menus and tips load their pictures each time that they open.
+    void Keep(const std::shared_ptr<Picture>& picture) {
+        constexpr size_t kMostKept = 256;
+        constexpr size_t kMostPixels = 96 * 96;
+        const std::vector<Frame>& frames = picture->m_decoded.frames;
+        if (frames.size() != 1 || frames.front().raster.pixels.size() > kMostPixels)
+            return;
+        if (kept.size() == kMostKept)
+            kept.erase(kept.begin());
+        kept.push_back(picture);
+    }
+
+    std::vector<std::shared_ptr<Picture>> kept;
 };
 
 std::shared_ptr<Picture> Picture::Open(const wchar_t* path, WLSize box, bool mayWait) {
@@ -31,9 +45,16 @@ std::shared_ptr<Picture> Picture::Open(const wchar_t* path, WLSize box, bool may
         picture->m_waiting = true;
         pictures[std::move(key)] = picture;
     }
-    if (picture->m_waiting && (isSkinFile || !mayWait))
+    if (picture->m_waiting && (isSkinFile || !mayWait)) {
         picture->Load();
+        if (isSkinFile)
+            Immortal<SharedFiles>().Keep(picture);
+    }
     return picture;
+}
+
+void Picture::ReleaseKept() {
+    Immortal<SharedFiles>().kept.clear();
 }
 
 Picture::~Picture() {

@@ -21,6 +21,9 @@ public:
     /// The picture that is already shared for this file, or a new one, which may hold an error or still be loading.
     static std::shared_ptr<Picture> Open(const wchar_t* path, WLSize box, bool mayWait);
 
+    /// Lets go of the skin pictures that are kept for their next use.
+    static void ReleaseKept();
+
     Picture(Decoded decoded, Tinting tinting) : m_decoded(std::move(decoded)), m_tinting(tinting) {}
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;

@@ -53,6 +53,16 @@ void CopyRow(Pixel* dest, const Pixel* source, int count) {
         dest[x] = source[x];
 }
 
+bool AreRowsEqual(const Pixel* first, const Pixel* second, int count) {
+    constexpr int kAllBytesEqual = 0xFFFF;
+    int x = 0;
+    for (; x + kPixelsPerVector <= count; x += kPixelsPerVector) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(Load(first + x), Load(second + x))) != kAllBytesEqual)
+            return false;
+    }
+    return std::equal(first + x, first + count, second + x);
+}
+
 void FillRow(Pixel* dest, Pixel color, int count) {
     int x = 0;
     for (; x + kPixelsPerVector <= count; x += kPixelsPerVector)

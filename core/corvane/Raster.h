@@ -39,14 +39,17 @@ struct Raster {
     Raster(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
     WLRect Bounds() const { return {0, 0, width, height}; }
-    Pixel* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-    const Pixel* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+    Pixel* Row(int y) { return pixels.data() + OffsetOf(y); }
+    const Pixel* Row(int y) const { return pixels.data() + OffsetOf(y); }
+    size_t OffsetOf(int y) const { return static_cast<size_t>(storedRow.empty() ? y : storedRow[y]) * width; }
     /// Sets `opaque` from the pixels.
     void DetectOpaque();
 
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    /// Where equal rows are stored once, the place of each row among those stored; otherwise empty.
+    std::vector<int> storedRow;
     bool opaque = false;  ///< may be copied rather than blended
 };
 
@@ -70,8 +73,9 @@ constexpr Pixel Over(Pixel top, Pixel bottom) {
 
 Pixel Unpremultiply(Pixel pixel);
 
-// The C library's copy is no match for these on every platform, and GCC does not vectorise the plain loops.
+// The C library's byte loops are no match for these under Wine, and GCC does not vectorise the plain loops.
 void CopyRow(Pixel* dest, const Pixel* source, int count);
+bool AreRowsEqual(const Pixel* first, const Pixel* second, int count);
 void FillRow(Pixel* dest, Pixel color, int count);
 /// Lays `count` premultiplied pixels over as many others, with a constant opacity.
 void BlendRow(Pixel* dest, const Pixel* source, int count, BYTE alpha);

@@ -9,7 +9,7 @@ namespace {
 
 size_t CostOf(const Raster& raster) {
     constexpr size_t kBookkeepingBytes = 256;
-    return raster.pixels.size() * sizeof(Pixel) + kBookkeepingBytes;
+    return raster.pixels.capacity() * sizeof(Pixel) + raster.storedRow.capacity() * sizeof(int) + kBookkeepingBytes;
 }
 
 }  // namespace

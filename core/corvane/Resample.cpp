@@ -64,14 +64,14 @@ public:
         return {begin, end - begin};
     }
 
-    /// `first` is the first of the source pixels; the others follow `stride` apart.
-    Pixel Mix(const Taps& taps, const Pixel* first, size_t stride) const {
+    template <class PixelAt>
+    Pixel Mix(const Taps& taps, const PixelAt& pixelAt) const {
         if (taps.count == 1)
-            return *first;
+            return pixelAt(taps.source);
         const __m128i zero = _mm_setzero_si128();
         __m128 sum = _mm_setzero_ps();
         for (int i = 0; i < taps.count; ++i) {
-            const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(first[i * stride]));
+            const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(pixelAt(taps.source + i)));
             const __m128 channels = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
             sum = _mm_add_ps(sum, _mm_mul_ps(channels, _mm_set1_ps(m_weights[taps.weights + i])));
         }
@@ -101,6 +101,41 @@ private:
     std::vector<float> m_weights;
 };
 
+/// Builds a raster from the top down.
+class RowStore {
+public:
+    explicit RowStore(WLSize size) : m_raster(size.cx, 0), m_fullSize(static_cast<size_t>(size.cx) * size.cy) {
+        m_raster.storedRow.reserve(size.cy);
+    }
+
+    void Append(const std::vector<Pixel>& row) {
+        std::vector<Pixel>& pixels = m_raster.pixels;
+        if (pixels.empty() || !AreRowsEqual(row.data(), m_raster.Row(m_raster.height - 1), m_raster.width)) {
+            // Past a few different rows it is likely a photograph, and growing step by step would copy it over and
+            // over.
+            if (pixels.size() == kFewRows * row.size())
+                pixels.reserve(m_fullSize);
+            pixels.insert(pixels.end(), row.begin(), row.end());
+        }
+        m_raster.storedRow.push_back(static_cast<int>(pixels.size() / row.size()) - 1);
+        ++m_raster.height;
+    }
+
+    Raster Finish() {
+        if (m_raster.pixels.size() == m_fullSize)
+            m_raster.storedRow = std::vector<int>();
+        if (m_raster.pixels.capacity() > 2 * m_raster.pixels.size())
+            m_raster.pixels.shrink_to_fit();
+        return std::move(m_raster);
+    }
+
+private:
+    static constexpr size_t kFewRows = 64;
+
+    Raster m_raster;
+    size_t m_fullSize;
+};
+
 }  // namespace
 
 Axis::Ends Axis::SourceEnds() const {
@@ -111,31 +146,40 @@ Axis::Ends Axis::TargetEnds() const {
     return ShrinkToFit(SourceEnds(), length);
 }
 
-Raster Resample(const Raster& source, const Axis& horizontal, const Axis& vertical, const WLRect& window) {
+Raster Resample(const Raster& source, const Axis& horizontal, const Axis& vertical, const WLRect& window,
+                const RowFinish& finish) {
     const Filter columns(horizontal, window.left, window.right);
     const Filter rows(vertical, window.top, window.bottom);
     const Run reach = rows.Reach();
 
-    Raster widened(window.Width(), reach.length);
-    for (int y = 0; y < reach.length; ++y) {
-        const Pixel* from = source.Row(reach.start + y);
-        Pixel* to = widened.Row(y);
-        for (const Filter::Taps& taps : columns.AllTaps())
-            *to++ = columns.Mix(taps, from + taps.source, 1);
-    }
-
-    Raster result(window.Width(), window.Height());
-    for (int y = 0; y < result.height; ++y) {
-        const Filter::Taps& taps = rows.AllTaps()[y];
-        const Pixel* from = widened.Row(taps.source - reach.start);
-        Pixel* to = result.Row(y);
-        if (taps.count == 1) {
-            CopyRow(to, from, result.width);
-            continue;
+    std::vector<Pixel> row(window.Width());
+    RowStore widenedRows({window.Width(), reach.length});
+    for (int y = reach.start; y < reach.start + reach.length; ++y) {
+        const Pixel* from = source.Row(y);
+        if (y == reach.start || !AreRowsEqual(from, source.Row(y - 1), source.width)) {
+            std::ranges::transform(columns.AllTaps(), row.begin(), [&](const Filter::Taps& taps) {
+                return columns.Mix(taps, [&](int at) { return from[at]; });
+            });
         }
-        for (int x = 0; x < result.width; ++x)
-            to[x] = rows.Mix(taps, from + x, widened.width);
+        widenedRows.Append(row);
     }
+    const Raster widened = widenedRows.Finish();
+
+    RowStore resultRows(window.Size());
+    for (int y = 0; y < window.Height(); ++y) {
+        const Filter::Taps& taps = rows.AllTaps()[y];
+        const auto rowAt = [&](int at) { return widened.Row(at - reach.start); };
+        if (rowAt(taps.source) == rowAt(taps.source + taps.count - 1)) {
+            CopyRow(row.data(), rowAt(taps.source), widened.width);
+        } else {
+            for (int x = 0; x < widened.width; ++x)
+                row[x] = rows.Mix(taps, [&](int at) { return rowAt(at)[x]; });
+        }
+        if (finish)
+            finish(row, y);
+        resultRows.Append(row);
+    }
+    Raster result = resultRows.Finish();
     result.opaque = source.opaque;
     return result;
 }

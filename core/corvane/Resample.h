@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 
 #include "Raster.h"
 
@@ -29,8 +30,13 @@ struct Axis {
     auto operator<=>(const Axis&) const = default;
 };
 
+/// Changes row `y` of a window before it is stored.
+using RowFinish = std::function<void(std::span<Pixel> row, int y)>;
+
 /// Computes the part `window` of the target from premultiplied pixels. No colour bleeds from one part into the next.
-Raster Resample(const Raster& source, const Axis& horizontal, const Axis& vertical, const WLRect& window);
+/// A run of equal rows is stored once, so a window-sized nine-grid takes little memory and little time.
+Raster Resample(const Raster& source, const Axis& horizontal, const Axis& vertical, const WLRect& window,
+                const RowFinish& finish = nullptr);
 /// The same for a plain stretch of the whole source to `size`.
 Raster Resample(const Raster& source, WLSize size, const WLRect& window);
 

@@ -24,7 +24,10 @@ Target::Target(HDC dc, const RECT& rect) : m_dc(dc) {
 void Target::Put(const Raster& source, WLPoint origin, BYTE alpha) const {
     const bool copy = source.opaque && alpha == kOpaque;
     if (!m_surface) {
-        copy ? CopyThroughGdi(source, origin) : BlendThroughGdi(source, origin, alpha);
+        if (copy && source.storedRow.empty())
+            CopyThroughGdi(source, origin);
+        else
+            PutThroughScratch(source, origin, alpha);
         return;
     }
     GdiFlush();
@@ -58,7 +61,7 @@ void Target::CopyThroughGdi(const Raster& source, WLPoint origin) const {
                       source.Row(origin.y), &info, DIB_RGB_COLORS);
 }
 
-void Target::BlendThroughGdi(const Raster& source, WLPoint origin, BYTE alpha) const {
+void Target::PutThroughScratch(const Raster& source, WLPoint origin, BYTE alpha) const {
     const int width = m_visible.Width();
     const int height = m_visible.Height();
     const Surface::Ptr scratch = Surface::Borrow(width, height);
@@ -67,6 +70,10 @@ void Target::BlendThroughGdi(const Raster& source, WLPoint origin, BYTE alpha) c
     GdiFlush();
     for (int y = 0; y < height; ++y)
         CopyRow(scratch->Row(y), source.Row(origin.y + y) + origin.x, width);
+    if (source.opaque && alpha == kOpaque) {
+        BitBlt(m_dc, m_visible.left, m_visible.top, width, height, scratch->Dc(), 0, 0, SRCCOPY);
+        return;
+    }
     GdiAlphaBlend(m_dc, m_visible.left, m_visible.top, width, height, scratch->Dc(), 0, 0, width, height,
                   {AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA});
 }

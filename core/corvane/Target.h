@@ -21,7 +21,7 @@ public:
 
 private:
     void CopyThroughGdi(const Raster& source, WLPoint origin) const;
-    void BlendThroughGdi(const Raster& source, WLPoint origin, BYTE alpha) const;
+    void PutThroughScratch(const Raster& source, WLPoint origin, BYTE alpha) const;
 
     HDC m_dc;
     WLRect m_visible;

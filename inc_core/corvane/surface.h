@@ -61,7 +61,8 @@ public:
     CImObT<_WLResFont> GetResFont(const wchar_t* face, long size, long weight, int italic = 0, int underline = 0,
                                   int strikeOut = 0) const;
 
-    /// Frees all that the library keeps only for speed: idle surfaces, unused fonts, scaled and tinted pictures.
+    /// Frees all that the library keeps only for speed: idle surfaces, unused fonts and skin pictures, scaled and
+    /// tinted pictures.
     void ReleaseCaches() const;
 };
 

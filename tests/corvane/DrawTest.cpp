@@ -184,10 +184,13 @@ TEST(DrawTest, TheCacheStaysWithinItsBoundAndGoesWithThePicture) {
     const size_t usualLimit = g_imgMgr->SetCacheLimit(kLimit);
     const Canvas canvas(200, 200);
     {
-        const CImg image = SolidImg(2, 2, kRed);
+        TestPixels diagonal = TestPixels::Solid(200, 200, kRed);
+        for (int at = 0; at < 200; ++at)
+            diagonal.Fill({0, at, at, at + 1}, kBlue);
+        const CImg image = diagonal.ToImg();
         for (int side = 10; side <= 200; side += 10) {
             image.Draw(canvas, 0, 0, side, side);
-            EXPECT_EQ(canvas.Count(kRed), side * side);
+            EXPECT_EQ(canvas.Pixel(0, side - 1), kBlue);
             EXPECT_THAT(g_imgMgr->GetCacheSize(), testing::AllOf(testing::Gt(0U), testing::Le(kLimit)));
         }
     }

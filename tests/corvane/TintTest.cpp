@@ -48,7 +48,8 @@ TEST_F(TintTest, EveryThemeTakesTheStockColoursPlaceAndKeepsItsShadesInOrder) {
             EXPECT_EQ(ImgMgr_ModifyColor(kept), kept);
 
         float previous = -1;
-        for (const COLORREF shade : {RGB(15, 68, 110), RGB(24, 108, 176), kStock, RGB(75, 159, 227), RGB(210, 231, 248)}) {
+        for (const COLORREF shade :
+             {RGB(15, 68, 110), RGB(24, 108, 176), kStock, RGB(75, 159, 227), RGB(210, 231, 248)}) {
             const float lightness = LightnessOf(ImgMgr_ModifyColor(shade));
             EXPECT_GT(lightness, previous);
             previous = lightness;
