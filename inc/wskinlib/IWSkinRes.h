@@ -1,0 +1,188 @@
+#pragma once
+
+#include "tavlon/imstring.h"
+#include "wskinlib/IGovaEvent.h"
+#include "wskinlib/WSCtrl.h"
+#include "wskinlib/WSkinDraw.h"
+#include "wskinlib/WSkinMoving.h"
+#include "wskinlib/WSkinSizing.h"
+
+class IWSkinCtrlDraw;
+class IWSkinDrawStringWaterMark;
+class IWSkinInfoTipEvent;
+class IWSkinPos;
+class IWSkinText;
+
+namespace wnd_lib {
+class _IWLScrollBar;
+class WLScrollBarOwner;
+}  // namespace wnd_lib
+
+/// A theme.
+struct QUILLET_API CWSAlphaBkParam {
+    int IsEqual(const CWSAlphaBkParam& other) const {
+        return m_color == other.m_color && m_color2 == other.m_color2 && m_alpha == other.m_alpha;
+    }
+    /// Takes the theme colour from "skincolor.ini": red, green and blue, separated by blanks, each modulo 256. A file
+    /// without three numbers changes nothing.
+    void LoadFromIni();
+
+    COLORREF m_color = RGB(0, 163, 246);     ///< the theme colour
+    COLORREF m_color2 = RGB(255, 255, 255);  ///< what painting blends it towards
+    BYTE m_alpha = 33;                       ///< transparency in percent; see `IWSkinLib::CTRLALPHA_MODE`
+};
+
+/// Lets a host choose where the controls of a frame go.
+class IWSkinInitCB {
+public:
+    /// A null handle stands for the window's root.
+    virtual CWSCtrl GetParentCtrl() = 0;
+
+protected:
+    ~IWSkinInitCB() = default;
+};
+
+/// The options of a window frame, and what was built for it. A part that is not built keeps its previous value.
+struct CWSkinFrameParam {
+    CImObT<IImWStr> m_styleName;  ///< "newskin" is the theme-coloured frame; anything else the one-picture frame
+
+    CWSCtrl m_icon;
+    CWSCtrl m_title;
+    CWSCtrl m_closeBtn;
+    CWSCtrl m_maxBtn;
+    CWSCtrl m_rstBtn;
+    CWSCtrl m_minBtn;
+    CWSCtrl m_clientBk;
+    CImObT<CWSkinDraw> m_bkDraw;
+    CImObT<CWSkinMoving> m_moveProc;
+    CImObT<CWSkinSizing> m_sizeProc;
+
+    int m_fixedMin = 0;                ///< one-picture frame: the minimise button of a docked window
+    IWSkinInitCB* m_initCB = nullptr;  ///< theme-coloured frame; not owned
+    int m_topMostBtns = 0;             ///< theme-coloured frame: adds the pair of buttons that pin the window
+};
+
+/// Makes frames, controls and their parts with the default look, and keeps the theme.
+///
+/// A control creator appends its control to `parent`, or to the root of `owner` when the parent is null, and answers a
+/// null handle when it cannot. The control has anchors but no place yet: give it one with a `SetFrom...` call. A
+/// `preset` (see `IWSkinCtrl::LoadConfig`) is applied last and may be null.
+class QUILLET_API IWSkinRes : public IGovaEvent {
+public:
+    /// Skins a window for the script layer and answers its `CWSkinObjX`, or an empty value.
+    virtual CImObj NewSkinObjX(HWND wnd, int unicode);
+
+    /// The usual frame: theme-coloured, with a title band `top` and a bottom bar `bottom` pixels high and a client
+    /// control between them. `frame`, `title` and `icon` may be null; the flags count only when they are 1. The title
+    /// "chat" shows no title and picks the dark caption buttons.
+    virtual void PrepareFrameWnd(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min,
+                                 const wchar_t* title, const wchar_t* icon, int top, int bottom, int movable,
+                                 int sizable, int minWidth, int minHeight);
+    /// The frame alone, in the style that `frame` names.
+    virtual void CreateFrame(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min, const wchar_t* title,
+                             const wchar_t* icon, int movable, int sizable, int minWidth, int minHeight);
+
+    /// A line of text that lets the mouse through.
+    virtual CWSCtrl CreateStatic(IWSkin* owner, CWSCtrl parent, int bold);
+    /// A static with a picture drawer.
+    virtual CWSCtrl CreateStaticDraw(IWSkin* owner, CWSCtrl parent);
+    /// A static with a colour drawer.
+    virtual CWSCtrl CreateStaticColor(IWSkin* owner, CWSCtrl parent);
+    /// A bare container.
+    virtual CWSCtrl CreateCtrl(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateSpacing(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateIconStatic(IWSkin* owner, CWSCtrl parent);
+
+    /// A button with a caption and no drawer. A `movable` one can be dragged inside a region.
+    virtual CWSCtrl CreateButton(IWSkin* owner, CWSCtrl parent, int movable);
+    /// A button with a picture for each state, such as "btn_config1".
+    virtual CWSCtrl CreateImageButton(IWSkin* owner, CWSCtrl parent, const char* preset, int movable);
+    virtual CWSCtrl CreateLinkButton(IWSkin* owner, CWSCtrl parent);
+    /// An image button with an info tip.
+    virtual CWSCtrl CreateInfoButton(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateSwitchButton(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateIconButton(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateColorButton(IWSkin* owner, CWSCtrl parent, int movable);
+
+    virtual void SetScrollBarStockImages(CImObT<wnd_lib::_IWLScrollBar> bar);
+    virtual CWSCtrl CreateScrollBarV(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateScrollBarH(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateGif(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateListCtrl(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateListCtrlEx(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateCtrlList(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset);
+    virtual CWSCtrl CreateRTextCtrl(IWSkin* owner, CWSCtrl parent, int bold);
+    virtual CWSCtrl CreateListLabelBtn(IWSkin* owner, CWSCtrl parent, const char* preset);
+    /// A positive number in `param` is the height of the header.
+    virtual CWSCtrl CreateTableCtrl(IWSkin* owner, CWSCtrl parent, CImObj param);
+    virtual CWSCtrl CreateTableCtrlEx(IWSkin* owner, CWSCtrl parent, CImObj param);
+    virtual CWSCtrl CreateComboBox(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateEdit(IWSkin* owner, CWSCtrl parent, int bold);
+    virtual CWSCtrl CreateEditPwd(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateEditNumber(IWSkin* owner, CWSCtrl parent, int ignored);
+    virtual CWSCtrl CreateRadio(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored);
+    virtual CWSCtrl CreateCheckBox(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored);
+    virtual CWSCtrl CreateSpin(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateProgress(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual CWSCtrl CreateSlider(IWSkin* owner, CWSCtrl parent, int ignored);
+    /// A control that carries a real child window.
+    virtual CWSCtrl CreateCtrlWnd(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateTreeCtrl(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset);
+    virtual CWSCtrl CreateCtrlGroup(IWSkin* owner, CWSCtrl parent);
+
+    /// Drawers of buttons and statics.
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDraw4State();
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawColor();
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawAlpha();
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawString(CWSCtrl btn);
+    virtual CImObT<IWSkinCtrlDraw> NewStaticDraw();
+    virtual CImObT<IWSkinCtrlDraw> NewStaticDrawColor();
+    /// Anchors for 10 by 10 pixels at the top left, not yet applied.
+    virtual CImObT<IWSkinPos> NewSkinPosX();
+    /// Captions: black, centred, in the default font.
+    virtual CImObT<IWSkinText> NewTextX();
+    virtual CImObT<IWSkinText> NewBtnTextX();
+    virtual CImObT<IWSkinText> NewKeyHighlightTextX();
+    virtual CImObT<IWSkinText> NewFileTextX();
+    /// Empty for a null window.
+    virtual CImObT<CWSkinSizing> NewStdSysSizing(IWSkin* owner);
+    virtual CImObT<CWSkinMoving> NewWndMoveSys(IWSkin* owner);
+    /// Drawers of windows.
+    virtual CImObT<IWSkinDrawBackImage> NewDrawBackImage();
+    virtual CImObT<IWSkinDrawBackImageEx> NewDrawBackImageEx();
+    virtual CImObT<IWSkinDrawBackImageAlpha> NewDrawBackImageAlpha();
+    /// Leaves all painting to its call-back; its other settings do nothing.
+    virtual CImObT<IWSkinDrawBackImageAlpha> NewDrawBackCB();
+    virtual CImObT<IWSkinDrawStringWaterMark> NewDrawStringWaterMark();
+
+    /// `weight` is the share of `second`, from 0 to 1.
+    virtual COLORREF BlendColor(COLORREF first, COLORREF second, float weight) = 0;
+    virtual const CWSAlphaBkParam& GetSkinColorParam() = 0;
+    /// The theme in which the stock pictures are drawn. It is not the one that the library starts with.
+    virtual const CWSAlphaBkParam& GetDefSkinColorParam() = 0;
+    /// Tints the pictures anew and repaints every window, unless the theme is the current one.
+    virtual void SetSkinColor(const CWSAlphaBkParam& theme) = 0;
+    virtual void SetSkinAlpha(BYTE alpha) = 0;
+    /// Selects a built-in skin and adopts its colour. 0 selects none; it keeps the colour and repaints nothing.
+    virtual void SelectSkinBg(int index) = 0;
+    /// Whether frames and menus made from now on draw their frame pieces; 1 until set.
+    virtual void SetFrameMode(int mode) = 0;
+    virtual int GetFrameMode() = 0;
+    virtual int IsSkinColorLight() = 0;
+    /// With `adjust`, makes a text colour fit a ground in which the theme colour has the weight `share`: a grey that
+    /// would not show is inverted, and any other colour is tinted like the pictures.
+    virtual COLORREF AdjustTextColor(COLORREF color, int adjust, float share) = 0;
+
+    /// A bar that reports to `barOwner`; empty for a null one.
+    virtual CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarV(wnd_lib::WLScrollBarOwner* barOwner);
+    virtual CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarH(wnd_lib::WLScrollBarOwner* barOwner);
+    virtual CImObj NewInfoTip(IWSkinInfoTipEvent* event);
+
+    /// From channels of 0 to 255: hue in degrees, saturation, and as lightness the largest channel over 255.
+    virtual void RGBToHSL(float red, float green, float blue, float* hue, float* saturation, float* lightness) = 0;
+
+protected:
+    ~IWSkinRes() = default;
+};
+
+extern QUILLET_API IWSkinRes* g_skinRes;

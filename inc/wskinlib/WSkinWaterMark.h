@@ -1,0 +1,7 @@
+#pragma once
+
+#include "wskinlib/WSkinDraw.h"
+
+class IWSkinDrawStringWaterMark : public IImInterface {
+    IM_INTERFACE(IWSkinDrawStringWaterMark, "KELDRA")
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "wskinlib/IWSkinRes.h"
+
+/// The object behind `g_skinRes`. The creators of a family are defined in that family's Create file.
+class CWSkinResObj final : public IWSkinRes {
+public:
+    static CWSkinResObj* GetInstance();
+
+    // Scripts
+    CImObj OnScriptEvent(int eventId, CImObj args) override;
+
+    // Frames
+
+    // Windows
+
+    // Moving, sizing and the watermark
+
+    // Window drawers
+
+    // Bare controls
+    CWSCtrl CreateCtrl(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateCtrlWnd(IWSkin* owner, CWSCtrl parent) override;
+    CImObT<IWSkinPos> NewSkinPosX() override;
+
+    // Buttons
+
+    // Captions and statics
+
+    // Scroll bars, slider, spin and progress
+
+    // Edits
+
+    // Control list and tree
+
+    // Owner-drawn lists
+
+    // Tables
+
+    // Info tips
+
+    // Combo box
+
+    // Theme
+    COLORREF BlendColor(COLORREF first, COLORREF second, float weight) override;
+    const CWSAlphaBkParam& GetSkinColorParam() override { return m_skinColor; }
+    const CWSAlphaBkParam& GetDefSkinColorParam() override;
+    void SetSkinColor(const CWSAlphaBkParam& theme) override;
+    void SetSkinAlpha(BYTE alpha) override;
+    void SelectSkinBg(int index) override;
+    void SetFrameMode(int mode) override { m_frameMode = mode; }
+    int GetFrameMode() override { return m_frameMode; }
+    int IsSkinColorLight() override;
+    COLORREF AdjustTextColor(COLORREF color, int adjust, float share) override;
+    void RGBToHSL(float red, float green, float blue, float* hue, float* saturation, float* lightness) override;
+
+private:
+    CWSkinResObj();
+
+    void Retint();
+
+    CWSAlphaBkParam m_skinColor;
+    int m_frameMode = 1;
+};

@@ -1,0 +1,82 @@
+#include "factory/WSkinResObj.h"
+#include "tavlon/imcontainers.h"
+#include "wskinlib/IWSkinCtrl.h"
+#include "wskinlib/IWSkinCtrlDraw.h"
+
+namespace {
+
+enum Event {
+    kSkinObj = 1,
+    kStaticDraw,
+    kImageButton,
+    kLinkButton,
+    kInfoButton,
+    kSwitchButton,
+    kIconButton,
+    kColorButton,
+    kText,
+    kBtnText,
+    kEdit,
+    kEditNumber,
+    kEditPwd,
+    kCtrlList,
+    kBtnDrawColor,
+    kBtnDraw4State,
+    kListCtrl,
+};
+
+/// Every control event takes the parent first. A preset or a flag may follow it, and a flag a preset.
+CWSCtrl CreateForScript(IWSkinRes& factory, int eventId, const CImObj& args) {
+    const CImObT<IImFetch> values = args.NewFetch();
+    const CWSCtrl parent = values->Fetch();
+    const CImObj second = values->Fetch();
+    IWSkin* owner = parent->GetOwner();
+    if (!owner)
+        return {};
+
+    switch (eventId) {
+    case kStaticDraw:
+        return factory.CreateStaticDraw(owner, parent);
+    case kImageButton:
+        return factory.CreateImageButton(owner, parent, second.GetAStr(), values->Fetch().GetBool());
+    case kLinkButton:
+        return factory.CreateLinkButton(owner, parent);
+    case kInfoButton:
+        return factory.CreateInfoButton(owner, parent, second.GetAStr());
+    case kSwitchButton:
+        return factory.CreateSwitchButton(owner, parent, second.GetAStr());
+    case kIconButton:
+        return factory.CreateIconButton(owner, parent, second.GetAStr());
+    case kColorButton:
+        return factory.CreateColorButton(owner, parent, second.GetBool());
+    case kEdit:
+        return factory.CreateEdit(owner, parent, second.GetBool());
+    case kEditNumber:
+        return factory.CreateEditNumber(owner, parent, second.GetBool());
+    case kEditPwd:
+        return factory.CreateEditPwd(owner, parent);
+    case kCtrlList:
+        return factory.CreateCtrlList(owner, parent, second.GetAStr());
+    case kListCtrl:
+        return factory.CreateListCtrl(owner, parent);
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+CImObj CWSkinResObj::OnScriptEvent(int eventId, CImObj args) {
+    switch (eventId) {
+    case kText:
+        return NewTextX();
+    case kBtnText:
+        return NewBtnTextX();
+    case kBtnDrawColor:
+        return NewBtnDrawColor();
+    case kBtnDraw4State:
+        return NewBtnDraw4State();
+    default:
+        return CreateForScript(*this, eventId, args)->GetRefObj();
+    }
+}
