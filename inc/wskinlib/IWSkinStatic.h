@@ -2,8 +2,11 @@
 
 #include "wskinlib/WSCtrl.h"
 
+/// The borders of a drawer's picture that keep their size when it is stretched.
 class IWSkinScale : public IWSkinCtrlBase {
     IM_NULL(IWSkinScale)
+
+    virtual void SetScaleParam(int left, int right, int top, int bottom) {}
 };
 
 class IWSkinStatic : public IWSkinCtrlBase {

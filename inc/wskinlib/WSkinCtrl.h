@@ -223,6 +223,8 @@ protected:
 
     /// For `AdjustCtrlRect` to rewrite.
     wnd_lib::WLRect m_rect;
+    /// Where the focus frame goes; set before every `_OnPaint`, which may rewrite it.
+    wnd_lib::WLRect m_focusRect;
 
 private:
     enum Flag : int {

@@ -27,12 +27,12 @@ WLRect VisibleRect(IWSkinCtrl& ctrl) {
 
 void CWSkinCtrl::OnPaint(WLDC& dc) {
     const CWSCtrl self(this);
-    const WLRect focusRect = GetRect().Deflate(kFocusInset, kFocusInset, kFocusInset, kFocusInset);
+    m_focusRect = GetRect().Deflate(kFocusInset, kFocusInset, kFocusInset, kFocusInset);
     GetEventCtrl()->_OnPaint(dc);
     if (self.IsNotNull() && m_children->GetCount() > 0)
         m_children->OnPaint(dc);
     if (self->GetDrawFocus())
-        DrawFocus(dc, focusRect);
+        DrawFocus(dc, m_focusRect);
 }
 
 void CWSkinCtrl::DrawFocus(WLDC& dc, const WLRect& rect) {
