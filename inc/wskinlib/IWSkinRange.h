@@ -2,8 +2,65 @@
 
 #include "wskinlib/WSCtrl.h"
 
+/// A scroll-bar control. It asks its listener to scroll; the listener keeps the range and the position up to date.
+///
+/// The setters only store: they neither clamp nor repaint. The largest position is the maximum less the page.
 class IWSkinScrollBar : public IWSkinCtrlBase {
     IM_NULL(IWSkinScrollBar)
+
+    /// What the mouse is doing to the bar; 4 while the thumb is dragged.
+    virtual int GetState() { return 0; }
+    /// The size of one button, which is also the bar's thickness.
+    virtual void SetCellHeight(int height) {}
+    virtual int GetCellHeight() { return 0; }
+    virtual void SetCellWidth(int width) {}
+    virtual int GetCellWidth() { return 0; }
+
+    virtual int GetPage() { return 1; }
+    virtual void SetPage(int page) {}
+    virtual int GetPos() { return 0; }
+    virtual void SetPos(int pos) {}
+    virtual int GetMin() { return 0; }
+    virtual void SetMin(int min) {}
+    virtual int GetMax() { return 1; }
+    virtual void SetMax(int max) {}
+
+    /// Starts dragging the thumb from where the cursor is.
+    virtual void BeginThumbDrag() {}
+    /// The distance from the thumb's leading edge to the point at which it was grabbed.
+    virtual void SetGrabOffset(int offset) {}
+    virtual int GetGrabOffset() { return 0; }
+
+    /// The buttons' pictures; `update` 1 calls `UpdateCellSizeFromImages`.
+    virtual void SetTopMostImages(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, int update) {}
+    virtual void SetBottomMostImages(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, int update) {}
+    virtual void SetLineUpImages(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, int update) {}
+    virtual void SetLineDownImages(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, int update) {}
+    /// Mind the order: these take the pressed picture second. Caps are the ends of a picture that are not stretched.
+    virtual void SetThumbImages(const wchar_t* normal, const wchar_t* pressed, const wchar_t* hover, int capFirst,
+                                int capLast) {}
+    virtual void SetGripImages(const wchar_t* normal, const wchar_t* pressed, const wchar_t* hover) {}
+    virtual void SetTrackImages(const wchar_t* normal, const wchar_t* pressed, const wchar_t* hover) {}
+    virtual void SetTrackParam(int capFirst, int capLast) {}
+
+    /// A number kept for the caller.
+    virtual void SetTag(int tag) {}
+    virtual int GetTag() { return 0; }
+    /// Takes the cell size from the first button picture that is set.
+    virtual void UpdateCellSizeFromImages() {}
+    /// 1 holds back the loading of pictures while the thumb is dragged.
+    virtual void SetLockLoadOnDrag(int lock) {}
+    virtual int GetLockLoadOnDrag() { return 0; }
+    /// 1 gives every part its hover picture while any part is hovered.
+    virtual void SetHoverAll(int all) {}
+    virtual int GetHoverAll() { return 0; }
+    /// The buttons that scroll to the start and to the end.
+    virtual void SetShowMostButtons(int show) {}
+    virtual int GetShowMostButtons() { return 0; }
+    /// 1, as at first, fills a track that has no picture with white.
+    virtual void SetFillEmptyTrack(int fill) {}
+    /// The thumb as it would be in the rectangle `bar` (null: the bar's own), in window client coordinates.
+    virtual void GetThumbRect(RECT* out, const RECT* bar) {}
 };
 
 class IWSkinSpin : public IWSkinCtrlBase {
