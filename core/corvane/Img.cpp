@@ -157,6 +157,12 @@ CImObj CImg::GetColorModifier() const {
     return m_picture ? CImObj(m_picture->ownModifier) : CImObj();
 }
 
+COLORREF CImg::ModifyColor(COLORREF color) const {
+    if (!m_picture || color == kNoColor)
+        return color;
+    return ImgArgbToColor(m_picture->Modifier()->ModifyColor(ColorToImgArgb(color)));
+}
+
 void CImg2::StartAnimate() {
     SetClock(true, 0);
 }

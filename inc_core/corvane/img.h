@@ -103,6 +103,8 @@ public:
     void SetColorModifier(const CImObj& modifier) const;
     /// What SetColorModifier stored.
     CImObj GetColorModifier() const;
+    /// A colour tinted as this picture is, for a fill that continues it. `kNoColor` stays as it is.
+    COLORREF ModifyColor(COLORREF color) const;
 
 private:
     friend class corvane::Painter;

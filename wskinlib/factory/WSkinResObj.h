@@ -17,6 +17,10 @@ public:
     // Moving, sizing and the watermark
 
     // Window drawers
+    CImObT<IWSkinDrawBackImage> NewDrawBackImage() override;
+    CImObT<IWSkinDrawBackImageEx> NewDrawBackImageEx() override;
+    CImObT<IWSkinDrawBackImageAlpha> NewDrawBackImageAlpha() override;
+    CImObT<IWSkinDrawBackImageAlpha> NewDrawBackCB() override;
 
     // Bare controls
     CWSCtrl CreateCtrl(IWSkin* owner, CWSCtrl parent) override;
