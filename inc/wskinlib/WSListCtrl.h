@@ -25,7 +25,7 @@ public:
 
 protected:
     void OnScrolled() override;
-    void OnScrollRefused() override { NotifyItemShow(); }
+    void OnStepAtTop() override { NotifyItemShow(); }
     int LayOutItemCtrls() override;
     void OnFlush() override { m_loadingImgCount = -1; }
 
@@ -51,7 +51,7 @@ class QUILLET_API CWSListCtrlEx : public TWSListCtrl<CWSkinCtrlEx, IWSListCtrlEx
     void _ResetNull() override { ResetSettings(); }
     IWSListCtrlEx* QueryListCtrlEx() override { return _IsNull() ? IWSListCtrlEx::GetNull() : this; }
 
-    CImObT<IImStlVector> GetItemArray() override { return m_rows.Items(); }
+    CImObT<IImStlVector> GetItemArray() override { return m_rows.GetVector(); }
     void SetDownImageW(const wchar_t* path) override { m_look.pressedImage.SetW(path); }
     CImObT<WLListCtrlExItem> FindItemByIndex(int index) override { return m_rows.GetAt(index); }
     CImObj CreateDelayUpdate() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "pellow/imwheel.h"
 #include "pellow/wlposter.h"
 #include "tavlon/imtimer.h"
@@ -7,7 +9,7 @@
 #include "wskinlib/WSListLook.h"
 #include "wskinlib/WSSelection.h"
 #include "wskinlib/WSkinCtrl.h"
-#include "wskinlib/WSkinEvent.h"
+#include "wskinlib/WSkinListEvent.h"
 
 /// All that `CWSListCtrl` and `CWSListCtrlEx` share: a control of class `Base` that implements `Interface` over the row
 /// store `Rows`. It listens to its own scroll bar.
@@ -34,12 +36,12 @@ public:
     virtual int HitTestSubItem(int x) { return -1; }
     /// These post the listener's notifications. A click below the last row comes with -1.
     virtual void OnClickItemDown(int row);
-    virtual void OnClickItemUp(int row);
-    virtual void OnRClickItemDown(int row);
-    virtual void OnRClickItemUp(int row);
-    virtual void OnDblClickItem(int row);
-    virtual void OnRDblClickItem(int row);
-    virtual void OnSelChange();
+    virtual void OnClickItemUp(int row) { Post(CWSkinListEvent::kClickUp, row); }
+    virtual void OnRClickItemDown(int row) { Post(CWSkinListEvent::kRClickDown, row); }
+    virtual void OnRClickItemUp(int row) { Post(CWSkinListEvent::kRClickUp, row); }
+    virtual void OnDblClickItem(int row) { Post(CWSkinListEvent::kDblClick, row); }
+    virtual void OnRDblClickItem(int row) { Post(CWSkinListEvent::kRDblClick, row); }
+    virtual void OnSelChange() { Post(CWSkinListEvent::kSelChange, 0); }
     /// Shows or hides the scroll bar and sets its range.
     virtual void UpdateScrollBar();
     /// Moves its thumb to the first visible row and repaints.
@@ -151,7 +153,7 @@ protected:
     /// The first visible row has changed; the item parent is about to follow.
     virtual void OnScrolled() {}
     /// A step up was asked for at the top.
-    virtual void OnScrollRefused() {}
+    virtual void OnStepAtTop() {}
     /// Places the hosted controls and answers the height that their container needs.
     virtual int LayOutItemCtrls() { return 0; }
     /// Inserts are being caught up with.
@@ -161,9 +163,8 @@ protected:
     wnd_lib::WLRect GetRowsArea();
     int GetPageLines() { return GetPageLines(this->GetRect().Height()); }
 
-    /// Delays updates until the answered object of class `Guard` goes.
-    template <class Guard>
-    CImObj BeginDelay();
+    /// Delays updates until `guard`, a new delay guard, goes, and answers it.
+    CImObj BeginDelay(const CImObj& guard);
     void ResetSettings();
 
     Rows m_rows;
@@ -174,6 +175,7 @@ protected:
 private:
     using PressHook = void (wnd_lib::WLListRow::*)(int, const wnd_lib::WLRect&, int, int, unsigned, int&);
     using PointHook = void (wnd_lib::WLListRow::*)(int, int, int, unsigned);
+    using Notification = void (TWSListCtrl::*)(int);
 
     static constexpr int kTipMaxWidth = 300;
     static constexpr int kDefaultItemHeight = 20;
@@ -185,7 +187,7 @@ private:
     CWSCtrl CreateStandardScrollBar();
 
     void LetGo(Row& row, bool tell);
-    void UpdateAfterDeletion();
+    void UpdateAfterDeletion(bool endHover);
     void FlushPendingUpdate();
     void EndDelay();
     bool IsPollingAfterInsert() const;
@@ -205,15 +207,14 @@ private:
     WSListLook::RowState TakeRowState(int index);
     void PaintRows(wnd_lib::WLDC& dc, const wnd_lib::WLRect& area, const wnd_lib::WLRect& clip);
 
-    void Post(int kind, int row);
+    void Post(CWSkinListEvent::Kind kind, int row);
     void SetHoverLine(int row);
     void TrackHover(int x, int y);
     void UpdateTip();
     void SelectUnderPointer(int x, int y);
-    bool OfferPress(PressHook hook, int row, int x, int y, unsigned flags);
+    std::optional<int> OfferPress(PressHook hook, int x, int y, unsigned flags);
     bool TellAllRows(PointHook hook, int x, int y, unsigned flags);
-    template <class... Notifications>
-    void Click(int row, bool select, Notifications... notifications);
+    void Click(int row, bool select, std::initializer_list<Notification> notifications);
 
     CWSCtrl m_scrollBar;
     CWSCtrl m_view;        ///< lies over the rows and clips the item parent

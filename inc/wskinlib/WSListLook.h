@@ -12,6 +12,8 @@ struct QUILLET_API WSListLook {
         float alpha = -1;
     };
 
+    static constexpr ImgMargins kDefaultImageEdge{4, 4, 4, 4};
+
     bool HasHoverLook() const { return hoverImage.IsNotNull() || hover.color != kNoColor; }
 
     /// The background and the border of the whole list.
@@ -30,7 +32,7 @@ struct QUILLET_API WSListLook {
     CImg hoverImage;
     CImg selectedImage;
     CImg pressedImage;
-    ImgMargins imageEdge{4, 4, 4, 4};
+    ImgMargins imageEdge = kDefaultImageEdge;
 
 private:
     COLORREF GetBackground() const;

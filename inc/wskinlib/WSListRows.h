@@ -58,7 +58,8 @@ public:
     static const Row& OrNull(const Row& row) { return row; }
     static void Release(Row& row) { row.Clear(); }
 
-    const CImObT<IImStlVector>& Items() const { return m_items; }
+    const ImStlVector& Items() const { return m_items->Items(); }
+    CImObT<IImStlVector> GetVector() const { return m_items; }
 
 private:
     CImObT<IImStlVector> m_items;

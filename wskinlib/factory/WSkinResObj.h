@@ -38,6 +38,8 @@ public:
     // Control list and tree
 
     // Owner-drawn lists
+    CWSCtrl CreateListCtrl(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateListCtrlEx(IWSkin* owner, CWSCtrl parent) override;
 
     // Tables
 

@@ -1,0 +1,282 @@
+// The geometry of an owner-drawn list, its scroll bar and its scrolling.
+
+template <class Base, class Interface, class Rows>
+WLRect TWSListCtrl<Base, Interface, Rows>::GetRowsArea() {
+    const int bar = m_scrollBar->GetVisible() ? m_scrollBar->QueryScrollBar()->GetCellWidth() + kScrollBarGap : 0;
+    return this->GetRect().Deflate(m_edgeWidth, m_edgeWidth, m_edgeWidth + bar, m_edgeWidth);
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::GetPageLines(int listHeight) const {
+    return std::max(listHeight - 2 * m_edgeWidth, 0) / m_itemHeight;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::GetMaxFV(int listHeight) const {
+    return std::max(m_rows.GetCount() - GetPageLines(listHeight), 0);
+}
+
+template <class Base, class Interface, class Rows>
+WLRect TWSListCtrl<Base, Interface, Rows>::GetRowRect(const WLRect& area, int index) const {
+    return WLRect::FromSize(area.left, area.top + (index - m_fv) * m_itemHeight, area.Width(), m_itemHeight);
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::GetRowAt(int y, int fv) {
+    const int row = (y - GetRowsArea().top) / m_itemHeight + fv;
+    return HasRow(row) ? row : kNoRow;
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::PlaceView() {
+    const WLRect place = GetRowsArea().Offset(-this->GetRect().left, -this->GetRect().top);
+    if (m_view->GetPos() != place.TopLeft() || m_view->GetSize() != place.Size())
+        CWSCtrl(m_view)->SetFromLTWH(place.left, place.top, place.Width(), place.Height(), 1);
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::PlaceItemParent(int height) {
+    CWSCtrl(m_itemParent)->SetFromLTRH(0, -m_itemHeight * m_fv, 0, height, 1);
+}
+
+// The queries place the view last: a hosted control's listener may remove the list.
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::GetListRect(RECT& rect) {
+    rect = GetRowsArea();
+    PlaceView();
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::CalcItemRect(int index, RECT& rect) {
+    rect = GetRowRect(GetRowsArea(), index);
+    PlaceView();
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::CalcLineFromY(int y, int fv) {
+    const int row = GetRowAt(y, fv == -1 ? m_fv : fv);
+    PlaceView();
+    return row;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::CalcPageLines() {
+    const int lines = GetPageLines();
+    PlaceView();
+    return lines;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::CalcMaxFV() {
+    const int maxFV = GetMaxFV();
+    PlaceView();
+    return maxFV;
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::SetItemHeight(int height) {
+    if (height < 1 || height == m_itemHeight)
+        return;
+    m_itemHeight = height;
+    this->Invalidate();
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::UpdateItemCtrlPos() {
+    if (!this->GetOwner() || !HasContainers())
+        return;
+
+    const CWSCtrl self(this);
+    const int height = LayOutItemCtrls();
+    if (self.IsNotNull())
+        PlaceItemParent(height);
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::ScrollTo(int fv) {
+    m_fv = fv;
+    m_heightAtFV = this->GetRect().Height();
+
+    const CWSCtrl self(this);
+    PlaceView();
+    if (self.IsNotNull())
+        OnScrolled();
+    if (self.IsNotNull())
+        PlaceItemParent(m_itemParent->GetSize().cy);
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::SetFVEx(int fv, int force, int update) {
+    const bool stays = fv == m_fv;
+    if (stays && !force)
+        return 1;
+    if (fv < 0 || fv > GetMaxFV())
+        return 0;
+
+    const CWSCtrl self(this);
+    const CWSCtrl itemParent = m_itemParent;
+    ScrollTo(fv);
+    if (stays)
+        itemParent->OnCtrlRectChange();
+    if (update == 1 && self.IsNotNull()) {
+        UpdateScrollBarPos();
+        self->Invalidate();
+    }
+    return 1;
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::MakeLineVisible(int index) {
+    const int lines = std::max(GetPageLines(), 1);
+    if (index < m_fv) {
+        const CWSCtrl self(this);
+        SetFV(index, 0);
+        if (self.IsNotNull())
+            UpdateScrollBarPos();
+        self->Invalidate();
+    } else if (index - m_fv >= lines) {
+        SetFV(index - lines + 1, 1);
+    }
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::_OnCtrlRectChange() {
+    const int oldMax = GetMaxFV(m_heightAtFV);
+    const int newMax = GetMaxFV();
+    const std::int64_t fv = oldMax > 0 ? std::int64_t{m_fv} * newMax / oldMax : 0;
+
+    const CWSCtrl self(this);
+    SetFVEx(static_cast<int>(std::min<std::int64_t>(fv, newMax)), 1, 1);
+    if (self.IsNotNull())
+        UpdateScrollBar();
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
+    const CWSCtrl self(this);
+    RemoveScrollBar();
+    if (self.IsNotNull() && bar.IsNull())
+        bar = CreateStandardScrollBar();
+    if (self.IsNotNull())
+        m_scrollBar = bar;
+    bar->SetVisible(0);
+    return 1;
+}
+
+template <class Base, class Interface, class Rows>
+CWSCtrl TWSListCtrl<Base, Interface, Rows>::CreateStandardScrollBar() {
+    const CWSCtrl self(this);
+    CWSCtrl bar = g_skinRes->CreateScrollBarV(this->GetOwner(), self, "scrollbarv_config");
+    bar->SetFromRTWB(kScrollBarGap, kScrollBarGap, kScrollBarWidth, kScrollBarGap, 1);
+    bar->SetSkinEvent(this);
+    SetScrollRange(bar, 1, 1, 0);
+    bar->SetFocusAccept(self);
+    return bar;
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::RemoveScrollBar() {
+    if (m_scrollBar.IsNotNull())
+        this->RemoveChild(std::exchange(m_scrollBar, {}));
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::UpdateScrollBar() {
+    const CWSCtrl self(this);
+    const CWSCtrl bar = m_scrollBar;
+    const bool isNeeded = GetMaxFV() > 0;
+    if (isNeeded)
+        SetScrollRange(bar, m_rows.GetCount(), GetPageLines(), m_fv);
+    bar->SetVisible(isNeeded);
+    if (self.IsNotNull())
+        PlaceView();
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::UpdateScrollBarPos() {
+    if (m_scrollBar.IsNull())
+        return;
+    m_scrollBar->QueryScrollBar()->SetPos(m_fv);
+    this->Invalidate();
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::StepTo(int fv) {
+    // Lower rows can leave FV beyond its range, and steps up must still be able to bring it back.
+    const bool isInRange = fv <= GetMaxFV();
+    const CWSCtrl self(this);
+    ScrollTo(fv);
+    if (!isInRange || self.IsNull())
+        return 0;
+    UpdateScrollBarPos();
+    self->Invalidate();
+    return 1;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::ScrollLineUp(CWSCtrl bar) {
+    if (m_fv > 0)
+        return StepTo(m_fv - 1);
+    OnStepAtTop();
+    return 1;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::ScrollLineDown(CWSCtrl bar) {
+    return m_fv < GetMaxFV() ? StepTo(m_fv + 1) : 0;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::ScrollPos(CWSCtrl bar, int pos) {
+    m_scrollBar->QueryScrollBar()->SetPos(pos);
+    return TWSListCtrl::ScrollTrack(std::move(bar), pos);
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::ScrollTrack(CWSCtrl bar, int pos) {
+    const CWSCtrl self(this);
+    SetFV(pos, 0);
+    self->Invalidate();
+    return 1;
+}
+
+template <class Base, class Interface, class Rows>
+LRESULT TWSListCtrl<Base, Interface, Rows>::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
+    if (message == WM_KEYDOWN) {
+        const CWSCtrl self(this);
+        ScrollByKey(*this, m_scrollBar, wParam);
+        if (self.IsNull())
+            return 0;
+    }
+    return Base::ProcessMessage(message, wParam, lParam, handled);
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::_OnMouseWheel(int x, int y, short delta, unsigned flags) {
+    // Steps up go on succeeding at the top, and a script may have asked for any number of them.
+    const int steps = std::min(m_wheelRot, m_rows.GetCount() + 1);
+    const CWSCtrl self(this);
+    for (int step = 0; step < steps; ++step) {
+        if (!(delta < 0 ? ScrollLineDown(m_scrollBar) : ScrollLineUp(m_scrollBar)) || self.IsNull())
+            return;
+    }
+    _OnMouseMove(x, y, flags);
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::MouseWheeler_IsIn(int x, int y) {
+    return this->GetOwner() && this->GetRect().PtInRect(x, y);
+}
+
+template <class Base, class Interface, class Rows>
+long TWSListCtrl<Base, Interface, Rows>::MouseWheeler_Proc(int x, int y, short delta, unsigned keys, int& handled) {
+    if (!this->GetOwner() || !m_scrollBar->GetVisible() || !this->IsVisiblable())
+        return 0;
+
+    handled = 1;
+    const CWSCtrl self(this);
+    this->GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(self, x, y, delta, keys);
+    self->OnMouseWheel(x, y, delta, keys);
+    return 0;
+}
