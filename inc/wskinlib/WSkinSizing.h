@@ -94,6 +94,7 @@ private:
     void RunSizingLoop(WPARAM hitCode, LPARAM lParam, int& handled);
     void OnMouseMove(WPARAM keys, POINT point, int& handled);
     void BeginRightDrag();
+    void EndRightDrag(int& handled);
 
     std::optional<POINT> m_start;  ///< on the screen; it moves along with the edges
     CImTimer m_timer;

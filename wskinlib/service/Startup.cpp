@@ -2,12 +2,16 @@
 // reverse order when it is unloaded. Whatever embeds a skin object must come after g_skinLib, which registers them.
 
 #include "factory/WSkinResObj.h"
+#include "imdragmgr/DragMgr.h"
 #include "service/WSkinLibObj.h"
 #include "theme/WSkinBackgroundMgr.h"
 
 IWSkinBackgroundMgr* g_skinBgMgr = CWSkinBackgroundMgr::GetInstance();
 IWSkinLib* g_skinLib = CWSkinLib::GetInstance();
 IWSkinRes* g_skinRes = CWSkinResObj::GetInstance();
+
+IImDragMgr* g_dragMgr = CImDragMgr::GetInstance();
+IImMouseViewMgr* g_mouseViewMgr = nullptr;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) {
     return TRUE;
