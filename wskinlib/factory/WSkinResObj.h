@@ -15,6 +15,9 @@ public:
     // Windows
 
     // Moving, sizing and the watermark
+    CImObT<CWSkinSizing> NewStdSysSizing(IWSkin* owner) override;
+    CImObT<CWSkinMoving> NewWndMoveSys(IWSkin* owner) override;
+    CImObT<IWSkinDrawStringWaterMark> NewDrawStringWaterMark() override;
 
     // Window drawers
     CImObT<IWSkinDrawBackImage> NewDrawBackImage() override;

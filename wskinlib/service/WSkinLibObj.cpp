@@ -7,6 +7,7 @@
 #include "corvane/img.h"
 #include "tavlon/imfile.h"
 #include "wskinlib/IWSkin.h"
+#include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinCtrl.h"
 #include "wskinlib/WSkinEvent.h"
 
@@ -130,7 +131,7 @@ float CWSkinLib::CalcAlphaByMode(int mode, float alpha) {
     if (mode < 1 || mode > std::ssize(kAlphaModePercent))
         return alpha;
     const double percent = kAlphaModePercent[mode - 1];
-    const int level = std::min<int>(33, kMaxAlphaLevel);
+    const int level = std::min<int>(g_skinRes->GetSkinColorParam().m_alpha, kMaxAlphaLevel);
     return static_cast<float>((percent + (100 - percent) * level / 100) / 100);
 }
 
