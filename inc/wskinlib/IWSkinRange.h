@@ -63,12 +63,29 @@ class IWSkinScrollBar : public IWSkinCtrlBase {
     virtual void GetThumbRect(RECT* out, const RECT* bar) {}
 };
 
+/// A pair of arrow buttons that step the number in an edit.
 class IWSkinSpin : public IWSkinCtrlBase {
     IM_NULL(IWSkinSpin)
+
+    /// The edit that holds the number.
+    virtual CWSCtrl GetBuddyCtrl() { return {}; }
+    virtual void SetBuddyCtrl(CWSCtrl buddy) {}
+    virtual CWSCtrl GetUpBtn() { return {}; }
+    virtual CWSCtrl GetDownBtn() { return {}; }
 };
 
+/// A bar in a trough; both are statics.
 class IWSProgressCtrl : public IWSkinCtrlBase {
     IM_NULL(IWSProgressCtrl)
+
+    /// The bar shows while the range is positive and the position is not -1.
+    virtual void SetProgressPos(int pos) {}
+    virtual void SetProgressRange(int range) {}
+    /// The pixels between trough and bar. No repaint.
+    virtual void SetBarMargin(int margin) {}
+    virtual int GetProgressPos() { return 0; }
+    virtual int GetProgressRange() { return 0; }
+    virtual CWSCtrl GetBarCtrl() { return {}; }
 };
 
 class IWSkinSlider : public IWSkinCtrlBase {
