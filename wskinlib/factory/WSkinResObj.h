@@ -11,6 +11,11 @@ public:
     CImObj OnScriptEvent(int eventId, CImObj args) override;
 
     // Frames
+    void PrepareFrameWnd(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min, const wchar_t* title,
+                         const wchar_t* icon, int top, int bottom, int movable, int sizable, int minWidth,
+                         int minHeight) override;
+    void CreateFrame(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min, const wchar_t* title,
+                     const wchar_t* icon, int movable, int sizable, int minWidth, int minHeight) override;
 
     // Windows
 

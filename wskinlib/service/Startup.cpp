@@ -1,12 +1,14 @@
 // The library's whole start-up: its services are constructed in this order when it is loaded, and destructed in the
 // reverse order when it is unloaded. Whatever embeds a skin object must come after g_skinLib, which registers them.
 
+#include "factory/Presets.h"
 #include "factory/WSkinResObj.h"
 #include "imdragmgr/DragMgr.h"
 #include "service/WSkinLibObj.h"
 #include "theme/WSkinBackgroundMgr.h"
 
 IWSkinBackgroundMgr* g_skinBgMgr = CWSkinBackgroundMgr::GetInstance();
+const bool g_presetsInstalled = CRindalLoadConfigDef::Install();
 IWSkinLib* g_skinLib = CWSkinLib::GetInstance();
 IWSkinRes* g_skinRes = CWSkinResObj::GetInstance();
 
