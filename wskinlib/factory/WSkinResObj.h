@@ -38,6 +38,20 @@ public:
     // Buttons
 
     // Captions and statics
+    CWSCtrl CreateStatic(IWSkin* owner, CWSCtrl parent, int bold) override;
+    CWSCtrl CreateStaticDraw(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateStaticColor(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateSpacing(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateIconStatic(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateGif(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateRTextCtrl(IWSkin* owner, CWSCtrl parent, int bold) override;
+    CWSCtrl CreateCtrlGroup(IWSkin* owner, CWSCtrl parent) override;
+    CImObT<IWSkinCtrlDraw> NewStaticDraw() override;
+    CImObT<IWSkinCtrlDraw> NewStaticDrawColor() override;
+    CImObT<IWSkinText> NewTextX() override;
+    CImObT<IWSkinText> NewBtnTextX() override;
+    CImObT<IWSkinText> NewKeyHighlightTextX() override;
+    CImObT<IWSkinText> NewFileTextX() override;
 
     // Scroll bars, slider, spin and progress
 

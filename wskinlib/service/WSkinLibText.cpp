@@ -2,8 +2,9 @@
 
 #include <gdiplus.h>
 
-#include <optional>
+#include <algorithm>
 
+#include "control/ScopedCharExtra.h"
 #include "corvane/img.h"
 #include "service/WSkinLibObj.h"
 
@@ -12,25 +13,6 @@ using namespace wnd_lib;
 namespace {
 
 constexpr BYTE kGdiPlusTextAlpha = 254;
-
-/// Spaces the characters of a context out for the length of a scope.
-class ScopedCharExtra {
-public:
-    ScopedCharExtra(HDC dc, int extra) : m_dc(dc) {
-        if (extra > 0)
-            m_previous = ::SetTextCharacterExtra(dc, extra);
-    }
-    ScopedCharExtra(const ScopedCharExtra&) = delete;
-    ScopedCharExtra& operator=(const ScopedCharExtra&) = delete;
-    ~ScopedCharExtra() {
-        if (m_previous)
-            ::SetTextCharacterExtra(m_dc, *m_previous);
-    }
-
-private:
-    HDC m_dc;
-    std::optional<int> m_previous;
-};
 
 Gdiplus::StringAlignment AlignmentOf(UINT format, UINT centerFlag, UINT farFlag) {
     if (format & centerFlag)
@@ -54,7 +36,7 @@ void CWSkinLib::DrawTextGDI(HDC dc, RECT* rect, HFONT font, COLORREF color, cons
     if (g_strHelp->IsEmpty(text) || !rect)
         return;
 
-    const ScopedCharExtra spacing(dc, charExtra);
+    const ScopedCharExtra spacing(dc, std::max(charExtra, 0));
     const WLScopedSelect selected(dc, font);
     ::SetTextColor(dc, color);
     ::SetBkMode(dc, TRANSPARENT);
@@ -78,7 +60,7 @@ void CWSkinLib::DrawTextGDIPlus(HDC dc, RECT* rect, HFONT font, COLORREF color, 
     if (!rect)
         return;
 
-    const ScopedCharExtra spacing(dc, charExtra);
+    const ScopedCharExtra spacing(dc, std::max(charExtra, 0));
     Gdiplus::Graphics graphics(dc);
     // The wide description keeps a Chinese face name whatever the system's code page is.
     LOGFONTW description = {};
