@@ -180,7 +180,8 @@ class IWSMenuLib : public IGovaEvent {
     /// An empty `IWSMenuDesc`.
     virtual CImObj NewMenuDesc() { return {}; }
     /// Opens at a screen point; `flags` are `WSMENU_FLAG`s. A `CWSkinDraw` in `drawer` paints the background. Without
-    /// one the menu has the standard frame, blended like the `IWSkinDrawBackImageAlpha` in `background` if there is one.
+    /// one the menu has the standard frame, blended like the `IWSkinDrawBackImageAlpha` in `background` if there is
+    /// one.
     virtual int TrackPopupMenu(HWND owner, CImObT<IWSMenuDesc> desc, unsigned flags, int x, int y, CImObj drawer = {},
                                CImObj background = {}) {
         return -1;

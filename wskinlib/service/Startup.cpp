@@ -6,11 +6,15 @@
 #include "imdragmgr/DragMgr.h"
 #include "service/WSkinLibObj.h"
 #include "theme/WSkinBackgroundMgr.h"
+#include "wskinlib/IWSComboBoxList.h"
+#include "wskinlib/IWSMenu.h"
 
+IWSComboBoxListLib* g_ComboBoxListLib = IWSComboBoxListLib::GetNull();
 IWSkinBackgroundMgr* g_skinBgMgr = CWSkinBackgroundMgr::GetInstance();
 const bool g_presetsInstalled = CRindalLoadConfigDef::Install();
 IWSkinLib* g_skinLib = CWSkinLib::GetInstance();
 IWSkinRes* g_skinRes = CWSkinResObj::GetInstance();
+IWSMenuLib* g_menuLib = IWSMenuLib::GetNull();
 
 IImDragMgr* g_dragMgr = CImDragMgr::GetInstance();
 IImMouseViewMgr* g_mouseViewMgr = nullptr;
