@@ -59,4 +59,18 @@ GLYPHS = {
     "about": stroke(circle(0, 0, 6.5), 1.2) + solid(circle(0, -3, 1.1) + "M-1-1h2v5h-2z"),
     "user": solid(circle(0, -3.5, 3.2) + "M-6 7c0-8 12-8 12 0z"),
     "gear": stroke(circle(0, 0, 3.8), 2.8) + "".join(turned(solid("M-1.3-7h2.6v3h-2.6z"), 45 * n) for n in range(8)),
+    "page_buttons": stroke("M-5.5-4.5h11a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2h-11a2 2 0 0 1-2-2v-5a2 2 0 0 1 2-2z")
+    + solid("M-4-1h8v2h-8z"),
+    "page_text": stroke("M-5.5-3.5v-2h11v2M0-5.5v11M-2.5 5.5h5", 1.3),
+    "page_edits": stroke("M-6.5 6.5l1-4 8-8 3 3-8 8zM.5-3.5l3 3M1.5 6.5h5"),
+    "page_ranges": stroke("M-6.5-3.5h13M-6.5 3.5h13") + solid(circle(-2.5, -3.5, 2.5) + circle(2.5, 3.5, 2.5)),
+    "page_lists": "".join(solid(f"M-7 {y - 1}h3v3h-3zM-2 {y}h9v1h-9z") for y in (-5, 0, 5)),
+    "page_tree": stroke("M-4.5-3v7.5h5M-4.5-.5h5") + solid("M-7-7h6v4h-6zM1-2h6v3h-6zM1 3h6v3h-6z"),
+    "page_tables": stroke("M-6.5-5.5h13v11h-13zM-6.5 1.5h13M-1.5-5.5v11") + solid("M-6.5-5.5h13v3.5h-13z"),
+    "page_menus": stroke("M-5.5-6.5h11v13h-11zM-2.5-3.5h5M-2.5 3.5h5") + solid("M-5.5-1.5h11v3h-11z"),
+    "page_tips": stroke("M-6.5-5.5h13v9h-7l-3 3v-3h-3zM-3.5-2.5h7M-3.5.5h4"),
+    "page_combo": stroke("M-7.5-4.5h15v9h-15zM-4.5.5h3M1-1l2 2 2-2"),
+    "page_windows": stroke("M-6.5-5.5h13v11h-13z") + solid("M-6.5-5.5h13v3.5h-13z"),
+    "page_drag": "".join(turned(stroke("M0 0v-7M-2-5 0-7 2-5", 1.2), 90 * n) for n in range(4)),
+    "page_script": stroke("M-4-3.5-7.3 0-4 3.5M4-3.5 7.3 0 4 3.5M1.5-5.5l-3 11", 1.2),
 }

@@ -5,6 +5,7 @@
 #include "Immortal.h"
 #include "RenditionCache.h"
 #include "tavlon/imfile.h"
+#include "tavlon/imlog.h"
 
 namespace corvane {
 
@@ -49,6 +50,8 @@ std::shared_ptr<Picture> Picture::Open(const wchar_t* path, WLSize box, bool may
         picture->Load();
         if (isSkinFile)
             Immortal<SharedFiles>().Keep(picture);
+        if (isSkinFile && picture->m_decoded.error != CORVANE_OK)
+            IM_LOG_INFO("missing picture %s", g_strHelp->Narrow(path).c_str());
     }
     return picture;
 }
