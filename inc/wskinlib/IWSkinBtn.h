@@ -105,6 +105,10 @@ class IWSkinBtn : public IWSkinCtrlBase, public IWSkinInfoTipEvent {
         static constexpr wnd_lib::WLPoint kOrigin;
         return kOrigin;
     }
+
+    /// A script's own value. A button with drawers calls it in their place, with the paint context and itself.
+    virtual void SetScriptValue(CImObj value) {}
+    virtual CImObj GetScriptValue() { return {}; }
 };
 
 /// An object of the host's that follows one button.

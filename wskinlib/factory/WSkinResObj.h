@@ -36,6 +36,19 @@ public:
     CImObT<IWSkinPos> NewSkinPosX() override;
 
     // Buttons
+    CWSCtrl CreateButton(IWSkin* owner, CWSCtrl parent, int movable) override;
+    CWSCtrl CreateImageButton(IWSkin* owner, CWSCtrl parent, const char* preset, int movable) override;
+    CWSCtrl CreateLinkButton(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateSwitchButton(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateIconButton(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateColorButton(IWSkin* owner, CWSCtrl parent, int movable) override;
+    CWSCtrl CreateListLabelBtn(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateRadio(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored) override;
+    CWSCtrl CreateCheckBox(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored) override;
+    CImObT<IWSkinCtrlDraw> NewBtnDraw4State() override;
+    CImObT<IWSkinCtrlDraw> NewBtnDrawColor() override;
+    CImObT<IWSkinCtrlDraw> NewBtnDrawAlpha() override;
+    CImObT<IWSkinCtrlDraw> NewBtnDrawString(CWSCtrl btn) override;
 
     // Captions and statics
     CWSCtrl CreateStatic(IWSkin* owner, CWSCtrl parent, int bold) override;
