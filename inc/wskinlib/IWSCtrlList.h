@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "wskinlib/ImMouseView.h"
 #include "wskinlib/WSCtrl.h"
 
 /// A scrolling list whose rows are live controls, of any kind and height.
@@ -121,7 +122,7 @@ class IWSCtrlList : public IWSkinCtrlBase {
         return kEmpty;
     }
     /// The floating picture of the running drag.
-    virtual CImObj GetDragView() { return {}; }
+    virtual CImObT<IImMouseView> GetDragView() { return {}; }
 
     /// Drops every gap at once. Call `UpdateContent` afterwards.
     virtual void RemoveAllItemTopInterval() {}

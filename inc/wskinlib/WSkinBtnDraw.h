@@ -205,9 +205,10 @@ private:
 class QUILLET_API CWSkinBtnDrawOtherCtrl : public IWSkinBtnDraw {
     IM_CLASS(CWSkinBtnDrawOtherCtrl, IWSkinBtnDraw, "KELDRA")
 
-    void SetPaintedCtrl(CWSCtrl ctrl) { _SetObj(m_paintedCtrl, std::move(ctrl)); }
+    CWSCtrl GetCtrl() const { return m_paintedCtrl; }
+    void SetCtrl(CWSCtrl ctrl) { _SetObj(m_paintedCtrl, std::move(ctrl)); }
     /// The control whose background colour lies under the picture; without one it is white.
-    void SetColorCtrl(CWSCtrl ctrl) { _SetObj(m_colorCtrl, std::move(ctrl)); }
+    void SetBkCtrl(CWSCtrl ctrl) { _SetObj(m_colorCtrl, std::move(ctrl)); }
 
     void Draw(CWSCtrl btn, wnd_lib::WLDC& dc) override;
 

@@ -51,6 +51,8 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
 
     Walker Walk() { return {*this, false}; }
     Walker WalkBackwards() { return {*this, true}; }
+    /// The entries themselves, null handles included, for a pass that calls nothing out.
+    const std::vector<CWSCtrl>& Children() const { return m_children; }
     /// Null handles included.
     int GetCount() const { return static_cast<int>(m_children.size()); }
 
@@ -96,7 +98,6 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
 protected:
     void InsertAt(int index, CWSCtrl ctrl);
     std::vector<CWSCtrl> TakeAll();
-    const std::vector<CWSCtrl>& Children() const { return m_children; }
 
 private:
     std::vector<CWSCtrl> m_children;

@@ -71,6 +71,8 @@ public:
     // Edits
 
     // Control list and tree
+    CWSCtrl CreateCtrlList(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) override;
+    CWSCtrl CreateTreeCtrl(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) override;
 
     // Owner-drawn lists
     CWSCtrl CreateListCtrl(IWSkin* owner, CWSCtrl parent) override;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "wskinlib/IWSTreeCtrl.h"
+#include "wskinlib/WSTreeItem.h"
+#include "wskinlib/WSkinCtrlList.h"
+
+/// A control list whose rows show the nodes of a tree; see `IWSTreeCtrl`.
+///
+/// Each row is a coloured row whose user object is its node. Clicks and selection changes reach the listener at once,
+/// as the `OnTree...` notifications; only middle clicks are posted as a list's.
+class QUILLET_API CWSTreeCtrl : public CWSkinCtrlList, public TWSkinIntf<IWSTreeCtrl> {
+public:
+    CWSTreeCtrl() = default;
+    CWSTreeCtrl(const CWSTreeCtrl&) = default;
+    CWSTreeCtrl& operator=(const CWSTreeCtrl&) = default;
+    ~CWSTreeCtrl() override;
+
+    IWSTreeCtrl* QueryTreeCtrl() override { return this; }
+    int Create(IWSkin* owner, CWSCtrl parent) override;
+    /// The nodes' hooks are not called.
+    void Destroy() override;
+
+    using CWSkinCtrlList::OnCtrlListTopBerthClickDown;
+    using CWSkinCtrlList::OnCtrlListTopBerthClickUp;
+    using CWSkinCtrlList::OnCtrlListTopBerthRClickUp;
+    void UpdateItemOnShow(CWSCtrl item) override;
+    void OnClickItemDown(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnClickItemUp(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnDblClickItem(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnRClickItemDown(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnRClickItemUp(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnSelChange(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnCtrlListTopBerthRClickUp(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnCtrlListTopBerthClickDown(IWSkin* owner, int index, CWSCtrl item) override;
+    void OnCtrlListTopBerthClickUp(IWSkin* owner, int index, CWSCtrl item) override;
+
+    CImObj GetRoot() override { return m_root; }
+    void UpdateTree() override;
+    void UpdateItem(CImObj node, int relayout, int* heightChanged) override;
+    int GetItemLevel(CImObj node) override;
+    void SetExpand(int expand, CImObj node) override;
+    void SetExpandAll(int expand, CImObj node, int update) override;
+    int GetExpand(CImObj node) override;
+    void UpdateItemOrder() override;
+    void EnableDelayListItemAdd(int enable) override { m_delayContent = enable; }
+    int IsEnableDelayListItemAdd() override { return m_delayContent; }
+    void SetNomalColor(COLORREF color) override { m_normalColor = color; }
+    void SetDownColor(COLORREF color) override { m_downColor = color; }
+    void SetHoverColor(COLORREF color) override { m_hoverColor = color; }
+    void SetTextColor(COLORREF color) override { m_textColor = color; }
+
+private:
+    using Node = CImObT<CWSTreeItem>;
+
+    static std::vector<Node> ChildrenOf(const Node& node);
+    /// All the nodes below `node`, each before its children.
+    static std::vector<Node> DescendantsOf(const Node& node);
+
+    // Those that answer a flag call out, and answer false when that took away the tree or the row being worked on.
+    // `index` is where the next row goes, and moves past the rows that were made.
+    bool InsertRows(const Node& node, int level, int& index);
+    bool InsertChildRows(const Node& node, int level, int& index, bool openAlwaysExpanded);
+    bool ChangeExpand(const Node& node, int expand, int hint);
+    /// Asks the listener. `hint` is where the node's row probably stands.
+    bool MayChangeExpand(const Node& node, int expand, int hint);
+    void RemoveRows(int first, int end);
+    /// The first index from `index` on whose row shows no descendant of `node`.
+    int SkipDescendants(const Node& node, int index);
+
+    CWSCtrl MakeRow(const Node& node, int index);
+    void HandColorsTo(const Node& node) const;
+    void FillRowNow(const Node& node, int level);
+    void SelectFirstEnabled(int index);
+    /// Puts the rows in the order of the nodes. Those of no node in the tree come last, and are answered.
+    std::vector<CWSCtrl> SortRows();
+    void Notify(void (CWSkinEvent::*notification)(CWSCtrl, CImObj), int index, const CWSCtrl& row);
+
+    Node m_root;
+    unsigned m_rebuildCount = 0;
+    int m_delayContent = 0;
+    COLORREF m_hoverColor = kNoColor;
+    COLORREF m_downColor = kNoColor;
+    COLORREF m_normalColor = kNoColor;
+    COLORREF m_textColor = kNoColor;
+};

@@ -1,0 +1,157 @@
+#include "wskinlib/WSTreeItem.h"
+
+#include <cstring>
+
+#include "corvane/imgmgr.h"
+#include "wskinlib/IWSkinCtrl.h"
+#include "wskinlib/IWSkinRes.h"
+#include "wskinlib/IWSkinStatic.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+constexpr int kRowPadding = 2;
+constexpr int kIconSpacing = 2;
+/// Icons in a box no larger than this are left out.
+constexpr int kTinyIcon = 4;
+constexpr int kNameIndent = 10;
+constexpr int kNameRightMargin = 4;
+
+bool IsIconIndex(int index) {
+    return index >= 0 && index < CWSTreeItemEx::kIconCount;
+}
+
+void ShowPicture(const CWSCtrl& icon, const CImg& picture) {
+    // A picture that was made in memory has no file to be named by.
+    if (*picture.GetFileNameW())
+        icon->QueryStatic()->SetBkImageW(picture.GetFileNameW(), kNoColor);
+    else
+        icon->QueryStatic()->SetBkImage(picture, kNoColor);
+}
+
+}  // namespace
+
+int CWSTreeItem::_Init(const CImObj& param) {
+    if (param.IsQueryClass(CWSTreeItem::GetClassId())) {
+        m_parent = param.MakeRef();
+        return 1;
+    }
+    return _stricmp(param.GetAStr(), "root") == 0;
+}
+
+CImObj CWSTreeItem::FindItem(CImObj key, unsigned long flags) {
+    if (_IsNull())
+        return {};
+    CImObj self = _ThisObj();
+    if (CheckItem(key, flags))
+        return self;
+    for (const CImObT<CWSTreeItem> child : SnapshotChildren()) {
+        if (CImObj found = child->FindItem(key, flags); found.IsNotNull())
+            return found;
+    }
+    return {};
+}
+
+int CWSTreeItem::IsOwnerBy(CImObj node) {
+    for (CImObT<CWSTreeItem> above = GetParent(); above.IsNotNull(); above = above->GetParent()) {
+        if (above.IsEqual(node))
+            return 1;
+    }
+    return 0;
+}
+
+CImObT<IImList> CWSTreeItem::GetChildren() {
+    if (_IsNotNull() && m_children.IsNull())
+        m_children.NewList();
+    return m_children;
+}
+
+void CWSTreeItem::SetDelayListItemLevel(int level, int delay) {
+    if (_IsNull())
+        return;
+    const bool now = level != kNoLevel && !(m_mayDelay && delay);
+    m_pendingLevel = now ? kNoLevel : level;
+    if (now)
+        OnListItemAdd(level);
+}
+
+void CWSTreeItemEx::SetImage(int expanded, int index, CImg image) {
+    if (IsIconIndex(index))
+        _SetObj(expanded ? m_icons[index].expanded : m_icons[index].collapsed, std::move(image));
+}
+
+void CWSTreeItemEx::SetImage2(int expanded, int index, const wchar_t* path, int width, int height,
+                              const wchar_t* fallbackPath) {
+    if (!IsIconIndex(index))
+        return;
+    CImg image;
+    image.SetW(path, width, height, fallbackPath);
+    SetImage(expanded, index, image);
+}
+
+CImg CWSTreeItemEx::GetImage(int expanded, int index) const {
+    if (!IsIconIndex(index))
+        return {};
+    return expanded ? m_icons[index].expanded : m_icons[index].collapsed;
+}
+
+void CWSTreeItemEx::SetExpand(int expand) {
+    if (_IsNull() || expand == GetExpand())
+        return;
+    CWSTreeItem::SetExpand(expand);
+    UpdateImage();
+}
+
+CImg CWSTreeItemEx::GetCurImg(const Icon& icon) const {
+    const bool useExpanded = GetExpand() ? icon.expanded.IsNotNull() : icon.collapsed.IsNull();
+    return useExpanded ? icon.expanded : icon.collapsed;
+}
+
+void CWSTreeItemEx::UpdateImage() {
+    for (const Icon& icon : m_icons) {
+        if (const CImg picture = GetCurImg(icon); picture.IsNotNull())
+            ShowPicture(icon.ctrl, picture);
+    }
+}
+
+int CWSTreeItemEx::OnListItemAdd(int) {
+    const CWSCtrl row = GetLstItem();
+    if (row.IsNull())
+        return -1;
+
+    const int left = AddIcons(row) + kNameIndent;
+    if (!m_name->IsEmpty()) {
+        m_nameCtrl = g_skinRes->CreateStatic(row->GetOwner(), row, 0);
+        m_nameCtrl->SetFromLTRB(left, kRowPadding, kNameRightMargin, 0, 1);
+        m_nameCtrl->QueryText()->SetTextW(GetName());
+    }
+    return -1;
+}
+
+int CWSTreeItemEx::AddIcons(const CWSCtrl& row) {
+    int x = GetIndent();
+    const int box = row->GetSize().cy - 2 * kRowPadding;
+    if (box <= kTinyIcon)
+        return x;
+
+    for (Icon& icon : m_icons) {
+        const CImg picture = GetCurImg(icon);
+        if (picture.IsNull())
+            continue;
+        const WLRect place = g_imgMgr->FitIntoBox(box, box, picture.GetWidth(), picture.GetHeight());
+        icon.ctrl = g_skinRes->CreateStaticDraw(row->GetOwner(), row);
+        icon.ctrl->SetFromLTWH(x + place.left, kRowPadding + place.top, place.Width(), place.Height(), 1);
+        icon.ctrl->SetProcessMouseMsg(0);
+        icon.ctrl->SetAcceptMouseMsg(0);
+        ShowPicture(icon.ctrl, picture);
+        x += place.Width() + kIconSpacing;
+    }
+    return x;
+}
+
+void CWSTreeItemEx::OnListItemDel() {
+    for (Icon& icon : m_icons)
+        icon.ctrl.Clear();
+    m_nameCtrl.Clear();
+}
