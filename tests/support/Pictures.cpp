@@ -102,13 +102,13 @@ int Canvas::Count(COLORREF color, const RECT& area) const {
     return count;
 }
 
-WLRect Canvas::BoundsOf(COLORREF color) const {
+WLRect Canvas::Bounds(COLORREF color, bool matching) const {
     const WLRect all = Rect();
     const ImgArgb* pixel = m_surface->GetPixels().data();
     WLRect bounds(all.right, all.bottom, 0, 0);
     for (LONG y = 0; y < all.bottom; ++y) {
         for (LONG x = 0; x < all.right; ++x) {
-            if (ImgArgbToColor(*pixel++) == color)
+            if ((ImgArgbToColor(*pixel++) == color) == matching)
                 bounds =
                     WLRect(std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), y + 1);
         }

@@ -32,9 +32,13 @@ public:
     int Count(COLORREF color, const RECT& area) const;
     int Count(COLORREF color) const { return Count(color, Rect()); }
     /// The smallest rectangle around all pixels of that colour; all zeroes when there is none.
-    wnd_lib::WLRect BoundsOf(COLORREF color) const;
+    wnd_lib::WLRect BoundsOf(COLORREF color) const { return Bounds(color, true); }
+    /// The same around all pixels of any other colour than `paper`.
+    wnd_lib::WLRect InkBounds(COLORREF paper = kWhite) const { return Bounds(paper, false); }
 
 private:
+    wnd_lib::WLRect Bounds(COLORREF color, bool matching) const;
+
     CImObT<wnd_lib::IImBmpDC> m_surface;
 };
 

@@ -22,8 +22,10 @@ HWND WindowOf(const CWSCtrl& ctrl) {
 }
 
 WLSize CalcRect(HDC dc, const wchar_t* text, int width, UINT format) {
+    // Aligned in a rectangle of no height, a line would be reported without the part that sticks out above.
+    format &= ~(DT_VCENTER | DT_BOTTOM | DT_MODIFYSTRING);
     WLRect rect(0, 0, width, 0);
-    ::DrawTextW(dc, g_strHelp->NotNull(text), -1, &rect, (format & ~DT_MODIFYSTRING) | DT_CALCRECT);
+    ::DrawTextW(dc, g_strHelp->NotNull(text), -1, &rect, format | DT_CALCRECT);
     return rect.Size();
 }
 
@@ -137,7 +139,7 @@ int CWSkinTextX::CalcTextHeightW(const wchar_t* text, int width, int* usedWidth)
 
     const WLClientDC dc(WindowOf(m_ctrl));
     const WLScopedSelect font(dc, FontHandle());
-    const WLSize size = CalcRect(dc, text, width, m_format & DT_SINGLELINE ? m_format : m_format & ~DT_VCENTER);
+    const WLSize size = CalcRect(dc, text, width, m_format);
     if (usedWidth)
         *usedWidth = size.cx;
     return size.cy;
