@@ -39,3 +39,15 @@ class IWSToolTipPopup : public CImOQuery {
     virtual int BindTip(CWSToolTipEvent* source) { return 0; }
     virtual int IsTipUnbound() { return 0; }
 };
+
+/// Makes the tooltip popups; each skinned window asks for one when it first shows a tip.
+class IWSToolTipLib {
+    IM_NULL(IWSToolTipLib)
+
+    virtual CImObT<IWSToolTipPopup> NewToolTipPopup() { return {}; }
+
+protected:
+    ~IWSToolTipLib() = default;
+};
+
+extern QUILLET_API IWSToolTipLib* g_toolTipLib;

@@ -1,192 +1,199 @@
 #pragma once
 
 #include "corvane/img.h"
+#include "corvane/surface.h"
+#include "pellow/imcursor.h"
 #include "tavlon/wlwnd.h"
 #include "wskinlib/IWSToolTip.h"
-#include "wskinlib/WSCtrl.h"
+#include "wskinlib/WSkinLib.h"
+#include "wskinlib/WSkinMoving.h"
+#include "wskinlib/WSkinSizing.h"
+#include "wskinlib/WSkinWaterMark.h"
 
-class CWSkinDraw;
-class CWSkinEvent;
-class CWSkinMoving;
-class CWSkinRgn;
-class CWSkinSizing;
-class IImCursor;
-class IImDC;
-class IWSkinDrawStringWaterMark;
-
-/// A skinned window, as its controls and its host know it. `CWSkinObj` implements it.
+/// A skinned window, as its controls and its host know it. `CWSkinObj` implements it; the default bodies are a
+/// skin with no window behind it.
 class IWSkin : public CWSLifetime {
 public:
     /// Whether the skin is attached to a window.
-    virtual int IsCreate() = 0;
-    virtual int IsUnicodeWnd() = 0;
+    virtual int IsCreate() { return 0; }
+    virtual int IsUnicodeWnd() { return 0; }
     /// Whether the window, or an open menu of it, has the keyboard focus.
-    virtual int HasFocus() = 0;
+    virtual int HasFocus() { return 0; }
     /// The skin of the parent window, or null.
-    virtual IWSkin* GetParentSkin() = 0;
+    virtual IWSkin* GetParentSkin() { return nullptr; }
     /// The window; its handle is null once the window is gone.
-    virtual wnd_lib::WLWndBase& GetWnd() = 0;
+    virtual wnd_lib::WLWndBase& GetWnd() {
+        auto* none = im_detail::SharedNull<wnd_lib::WLWndBase>("WLWndBase");
+        none->Detach();
+        return *none;
+    }
 
     /// The cursor to show when the current message has been handled.
-    virtual void SetSkinCursor(HICON cursor) = 0;
-    virtual void ClearSkinCursor() = 0;
+    virtual void SetSkinCursor(HICON cursor) {}
+    virtual void ClearSkinCursor() {}
     /// 255 is opaque.
-    virtual void SetWndAlpha(BYTE alpha) = 0;
+    virtual void SetWndAlpha(BYTE alpha) {}
     /// Makes the pixels of that colour transparent.
-    virtual void SetWndAlphaByColor(COLORREF color) = 0;
+    virtual void SetWndAlphaByColor(COLORREF color) {}
     /// 1 lets the mouse through to what lies below.
-    virtual void SetTransparent(int transparent) = 0;
-    virtual int GetTransparent() = 0;
+    virtual void SetTransparent(int transparent) {}
+    virtual int GetTransparent() { return 0; }
 
     /// `Create` turns all three on; before it the setters do nothing.
-    virtual void SetCloseOnEsc(int on) = 0;
-    virtual void SetCloseOnAltF4(int on) = 0;
-    virtual void SetCloseOnCtrlW(int on) = 0;
-    virtual int GetCloseOnEsc() = 0;
-    virtual int GetCloseOnAltF4() = 0;
-    virtual int GetCloseOnCtrlW() = 0;
+    virtual void SetCloseOnEsc(int on) {}
+    virtual void SetCloseOnAltF4(int on) {}
+    virtual void SetCloseOnCtrlW(int on) {}
+    virtual int GetCloseOnEsc() { return 0; }
+    virtual int GetCloseOnAltF4() { return 0; }
+    virtual int GetCloseOnCtrlW() { return 0; }
     /// 1 makes a press on no control take the focus from the focus control.
-    virtual void SetBGAcceptFocus(int accept) = 0;
-    virtual int GetBGAcceptFocus() = 0;
+    virtual void SetBGAcceptFocus(int accept) {}
+    virtual int GetBGAcceptFocus() { return 0; }
 
     /// Each swaps the maximise and restore buttons.
-    virtual void OnMaximized() = 0;
-    virtual void OnRestored() = 0;
+    virtual void OnMaximized() {}
+    virtual void OnRestored() {}
     /// A value kept for the host.
-    virtual CImObj GetParam() = 0;
-    virtual void SetParam(CImObj param) = 0;
+    virtual CImObj GetParam() { return {}; }
+    virtual void SetParam(CImObj param) {}
 
-    virtual void PopupToolTip(CWSToolTipEvent* source, int x, int y, const char* text, int delayMs) = 0;
-    virtual void PopupToolTipW(CWSToolTipEvent* source, int x, int y, const wchar_t* text, int delayMs) = 0;
+    virtual void PopupToolTip(CWSToolTipEvent* source, int x, int y, const char* text, int delayMs) {}
+    virtual void PopupToolTipW(CWSToolTipEvent* source, int x, int y, const wchar_t* text, int delayMs) {}
     /// A null source closes whatever is shown.
-    virtual void CloseToolTip(CWSToolTipEvent* source) = 0;
-    virtual void CloseMenu() = 0;
-    virtual void CloseMsgTip() = 0;
+    virtual void CloseToolTip(CWSToolTipEvent* source) {}
+    virtual void CloseMenu() {}
+    virtual void CloseMsgTip() {}
 
-    /// Moves the focus along the Tab list.
-    virtual int DoTab(int direction, int wrap) = 0;
-    virtual int ResetTabFocus() = 0;
-    virtual int IsMenuOpen() = 0;
+    /// Moves the focus one stop along the Tab list: forward for 1, else backward. Only a forward move wraps, and no
+    /// stop is skipped. Answers 0 without stops. The library binds no key to it.
+    virtual int DoTab(int forward, int wrap) { return 0; }
+    virtual int ResetTabFocus() { return 0; }
+    virtual int IsMenuOpen() { return 0; }
 
     /// The window's script object, which is not kept alive.
-    virtual void SetPySkinObj(CImObj object) = 0;
-    virtual CImObj GetPySkinObj() = 0;
+    virtual void SetPySkinObj(CImObj object) {}
+    virtual CImObj GetPySkinObj() { return {}; }
 
     /// The client area is filled with the colour (unless it is `kNoColor`) and then painted by the drawer.
-    virtual void SetBkDraw(CImObT<CWSkinDraw> draw) = 0;
-    virtual CImObT<CWSkinDraw> GetBkDraw() = 0;
-    virtual void SetBkColor(COLORREF color) = 0;
-    virtual COLORREF GetBkColor() = 0;
-    virtual CImObT<IWSkinDrawStringWaterMark> GetWaterMarkDraw() = 0;
-    virtual void SetWaterMarkDraw(CImObT<IWSkinDrawStringWaterMark> draw) = 0;
+    virtual void SetBkDraw(CImObT<CWSkinDraw> draw) {}
+    virtual CImObT<CWSkinDraw> GetBkDraw() { return {}; }
+    virtual void SetBkColor(COLORREF color) {}
+    virtual COLORREF GetBkColor() { return kNoColor; }
+    virtual CImObT<IWSkinDrawStringWaterMark> GetWaterMarkDraw() { return {}; }
+    virtual void SetWaterMarkDraw(CImObT<IWSkinDrawStringWaterMark> draw) {}
 
     /// Enables or disables every control but the caption buttons.
-    virtual void Enable(int enable) = 0;
+    virtual void Enable(int enable) {}
     /// The window region: from a builder, or by cutting the key colour out of the four corners.
-    virtual void SetRgnParam(CImObT<CWSkinRgn> builder) = 0;
-    virtual void SetRgnParam(int cornerSize, COLORREF keyColor) = 0;
-    virtual void SetMoveProc(CImObT<CWSkinMoving> moving) = 0;
-    virtual CImObT<CWSkinMoving> GetMoveProc() = 0;
-    virtual void SetSizeProc(CImObT<CWSkinSizing> sizing) = 0;
-    virtual CImObT<CWSkinSizing> GetSizeProc() = 0;
+    virtual void SetRgnParam(CImObT<CWSkinRgn> builder) {}
+    virtual void SetRgnParam(int cornerSize, COLORREF keyColor) {}
+    virtual void SetMoveProc(CImObT<CWSkinMoving> moving) {}
+    virtual CImObT<CWSkinMoving> GetMoveProc() { return {}; }
+    virtual void SetSizeProc(CImObT<CWSkinSizing> sizing) {}
+    virtual CImObT<CWSkinSizing> GetSizeProc() { return {}; }
 
     /// Caption buttons: the skin object listens to them and acts on the window.
-    virtual void SetCloseBtn(CWSCtrl btn) = 0;
-    virtual CWSCtrl GetCloseBtn() = 0;
-    virtual void SetMinBtn(CWSCtrl btn) = 0;
-    virtual CWSCtrl GetMinBtn() = 0;
-    virtual void SetMaxBtn(CWSCtrl btn) = 0;
-    virtual CWSCtrl GetMaxBtn() = 0;
-    virtual void SetRstBtn(CWSCtrl btn) = 0;
-    virtual CWSCtrl GetRstBtn() = 0;
-    virtual void SetTopMostBtn(CWSCtrl btn) = 0;
-    virtual CWSCtrl GetTopMostBtn() = 0;
-    virtual void SetNotTopMostBtn(CWSCtrl btn) = 0;
-    virtual CWSCtrl GetNotTopMostBtn() = 0;
+    virtual void SetCloseBtn(CWSCtrl btn) {}
+    virtual CWSCtrl GetCloseBtn() { return {}; }
+    virtual void SetMinBtn(CWSCtrl btn) {}
+    virtual CWSCtrl GetMinBtn() { return {}; }
+    virtual void SetMaxBtn(CWSCtrl btn) {}
+    virtual CWSCtrl GetMaxBtn() { return {}; }
+    virtual void SetRstBtn(CWSCtrl btn) {}
+    virtual CWSCtrl GetRstBtn() { return {}; }
+    virtual void SetTopMostBtn(CWSCtrl btn) {}
+    virtual CWSCtrl GetTopMostBtn() { return {}; }
+    virtual void SetNotTopMostBtn(CWSCtrl btn) {}
+    virtual CWSCtrl GetNotTopMostBtn() { return {}; }
     /// A control kept for the host.
-    virtual CWSCtrl GetClientBk() = 0;
-    virtual void SetClientBk(CWSCtrl ctrl) = 0;
+    virtual CWSCtrl GetClientBk() { return {}; }
+    virtual void SetClientBk(CWSCtrl ctrl) {}
 
     /// The listener is not owned. The getter never answers null.
-    virtual void SetSkinEvent(CWSkinEvent* listener) = 0;
-    virtual CWSkinEvent* GetSkinEvent() = 0;
-    virtual int HasSkinEvent() = 0;
-    virtual void SetSysMenu(int on) = 0;
+    virtual void SetSkinEvent(CWSkinEvent* listener) {}
+    virtual CWSkinEvent* GetSkinEvent() { return g_skinLib->GetDefSkinEvent(); }
+    virtual int HasSkinEvent() { return 0; }
+    virtual void SetSysMenu(int on) {}
 
     /// The platform's mouse capture, as opposed to the capture control.
-    virtual void SetWndCapture() = 0;
-    virtual void ReleaseWndCapture() = 0;
-    virtual void Invalidate() = 0;
+    virtual void SetWndCapture() {}
+    virtual void ReleaseWndCapture() {}
+    virtual void Invalidate() {}
     /// Lets the controls follow a new alpha level of the theme.
-    virtual void ModifyAllCtrlAlpha() = 0;
-    virtual void InvalidateRect(const RECT* rect) = 0;
+    virtual void ModifyAllCtrlAlpha() {}
+    virtual void InvalidateRect(const RECT* rect) {}
     /// Whether the window has been painted since `Create`.
-    virtual int GetCurPaintedFlag() = 0;
+    virtual int GetCurPaintedFlag() { return 0; }
 
     /// The top of the control tree; it covers the client area.
-    virtual CWSCtrl GetRootCtrl() = 0;
-    virtual CWSCtrl GetCtrlFocus() = 0;
-    virtual void SetCtrlFocus(CWSCtrl ctrl) = 0;
-    virtual CWSCtrl GetCtrlCapture() = 0;
-    virtual void SetCtrlCapture(CWSCtrl ctrl) = 0;
+    virtual CWSCtrl GetRootCtrl() { return {}; }
+    virtual CWSCtrl GetCtrlFocus() { return {}; }
+    virtual void SetCtrlFocus(CWSCtrl ctrl) {}
+    virtual CWSCtrl GetCtrlCapture() { return {}; }
+    virtual void SetCtrlCapture(CWSCtrl ctrl) {}
     /// A control kept for the host.
-    virtual CWSCtrl GetCtrlCommand() = 0;
-    virtual void SetCtrlCommand(CWSCtrl ctrl) = 0;
+    virtual CWSCtrl GetCtrlCommand() { return {}; }
+    virtual void SetCtrlCommand(CWSCtrl ctrl) {}
     /// The cursor where no control has one.
-    virtual void SetDefCursor(CImObT<IImCursor> cursor) = 0;
-    virtual CImObT<IImCursor> GetDefCursor() = 0;
+    virtual void SetDefCursor(CImObT<IImCursor> cursor) {}
+    virtual CImObT<IImCursor> GetDefCursor() { return {}; }
 
-    /// Paints the background and `ctrl` into `dc` through a memory surface.
-    virtual void SkinPaint(HDC dc, CWSCtrl ctrl) = 0;
+    /// Paints the background and `ctrl` (null: the root) into `dc` through a memory surface.
+    virtual void SkinPaint(HDC dc, CWSCtrl ctrl) {}
     /// The part of the client area that the current paint may touch; see `CWSDCClipLock`.
-    virtual void SetDCClipRect(const RECT& rect) = 0;
-    virtual const wnd_lib::WLRect& GetDCClipRect() = 0;
+    virtual void SetDCClipRect(const RECT& rect) {}
+    virtual const wnd_lib::WLRect& GetDCClipRect() {
+        static constexpr wnd_lib::WLRect kOnePixel(0, 0, 1, 1);
+        return kOnePixel;
+    }
 
     /// Calls the window procedure that the skin replaced.
-    virtual LRESULT CallHookProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    virtual LRESULT CallHookProc(UINT message, WPARAM wParam, LPARAM lParam) { return 0; }
     /// The entry of every message of the window.
-    virtual LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
-    virtual CImObT<IWSToolTipPopup> GetToolTipPopup() = 0;
+    virtual LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual CImObT<IWSToolTipPopup> GetToolTipPopup() { return {}; }
     /// The memory surface while `SkinPaint` runs, else empty.
-    virtual CImObT<IImDC> GetCurPaintDC() = 0;
+    virtual CImObT<IImDC> GetCurPaintDC() { return {}; }
     /// Whether `WM_SETCURSOR` reaches the default window procedure.
-    virtual int IsDefSetCursor() = 0;
-    virtual void SetDefSetCursor(int on) = 0;
-    /// A picture of the window with its child windows.
-    virtual CImg GetBitmap(HWND* extraWnds) = 0;
-    virtual int IsOnPaint() = 0;
+    virtual int IsDefSetCursor() { return 1; }
+    virtual void SetDefSetCursor(int on) {}
+    /// A picture of the window with its first ten child windows that are visible or in `extraWnds`, which ends with a
+    /// null handle and may be null.
+    virtual CImg GetBitmap(HWND* extraWnds) { return {}; }
+    virtual int IsOnPaint() { return 0; }
 
     /// The window's `IWSkinBackground`.
-    virtual CImObj GetSkinBg() = 0;
-    virtual void SetSkinBg(CImObj background) = 0;
+    virtual CImObj GetSkinBg() { return {}; }
+    virtual void SetSkinBg(CImObj background) {}
     /// The background of this window or of its nearest parent that has one, and the rectangle that it covers in the
     /// client coordinates of `target`.
-    virtual CImObj GetPaintBg(wnd_lib::WLRect& rect, HWND target) = 0;
+    virtual CImObj GetPaintBg(wnd_lib::WLRect& rect, HWND target) { return {}; }
     /// Keeps the painted window in a cache between paints.
-    virtual void SetOwnerBgDC(int on) = 0;
-    virtual int GetOwnerBgDC() = 0;
-    virtual void OnSkinOwnerWindowPosChange(IWSkin* owner, WPARAM wParam, LPARAM windowPos) = 0;
+    virtual void SetOwnerBgDC(int on) {}
+    virtual int GetOwnerBgDC() { return 0; }
+    virtual void OnSkinOwnerWindowPosChange(IWSkin* owner, WPARAM wParam, LPARAM windowPos) {}
     /// Drops that cache.
-    virtual void ClearBgDC() = 0;
+    virtual void ClearBgDC() {}
     /// 1 paints with per-pixel alpha.
-    virtual void SetLayeredWindow(int layered) = 0;
-    virtual int IsLayeredWindow() = 0;
+    virtual void SetLayeredWindow(int layered) {}
+    virtual int IsLayeredWindow() { return 0; }
 
-    /// Subclasses the window and makes the root control. `WM_DESTROY` undoes it.
-    virtual int Create(HWND wnd, int unicode) = 0;
-    virtual void Destroy() = 0;
+    /// Subclasses the window and makes the root control. `WM_DESTROY` undoes it. Both forget the listener, so
+    /// set that afterwards.
+    virtual int Create(HWND wnd, int unicode) { return 0; }
+    virtual void Destroy() {}
     /// Memory surfaces are shared: the first only answers whether the skin is created, the second does nothing.
-    virtual int CreateMemDC() = 0;
-    virtual void DestroyMemDC() = 0;
+    virtual int CreateMemDC() { return 0; }
+    virtual void DestroyMemDC() {}
 
     /// The stages of `ProcessMessage`, for derived classes. The mouse handlers get what no control took.
-    virtual LRESULT SkinProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
-    virtual LRESULT OnPaint(WPARAM wParam, LPARAM lParam) = 0;
-    virtual LRESULT OnDestroy(WPARAM wParam, LPARAM lParam) = 0;
-    virtual LRESULT OnSize(WPARAM wParam, LPARAM lParam) = 0;
-    virtual LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam) = 0;
-    virtual LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam) = 0;
-    virtual LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) = 0;
+    virtual LRESULT SkinProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual LRESULT OnPaint(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual LRESULT OnDestroy(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual LRESULT OnSize(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) { return 0; }
 
 protected:
     ~IWSkin() = default;

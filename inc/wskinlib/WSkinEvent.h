@@ -152,7 +152,7 @@ public:
     }
     /// Esc is about to close the window; changing `close` from 1 keeps it open.
     virtual void OnSkinCloseByKey(IWSkin* skin, int& close) {}
-    /// A mouse-button message for which no control was found.
+    /// Every message on its way to the controls, except a press on one. Setting `handled` to 1 ends it here.
     virtual LRESULT OnSkinMouseNoCtrl(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
         return 0;
     }

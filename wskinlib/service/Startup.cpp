@@ -8,6 +8,8 @@
 #include "theme/WSkinBackgroundMgr.h"
 #include "wskinlib/IWSComboBoxList.h"
 #include "wskinlib/IWSMenu.h"
+#include "wskinlib/IWSMsgTip.h"
+#include "wskinlib/IWSToolTip.h"
 
 IWSComboBoxListLib* g_ComboBoxListLib = IWSComboBoxListLib::GetNull();
 IWSkinBackgroundMgr* g_skinBgMgr = CWSkinBackgroundMgr::GetInstance();
@@ -15,7 +17,8 @@ const bool g_presetsInstalled = CRindalLoadConfigDef::Install();
 IWSkinLib* g_skinLib = CWSkinLib::GetInstance();
 IWSkinRes* g_skinRes = CWSkinResObj::GetInstance();
 IWSMenuLib* g_menuLib = IWSMenuLib::GetNull();
-
+IWSMsgTipLib* g_tipLib = IWSMsgTipLib::GetNull();
+IWSToolTipLib* g_toolTipLib = IWSToolTipLib::GetNull();
 IImDragMgr* g_dragMgr = CImDragMgr::GetInstance();
 IImMouseViewMgr* g_mouseViewMgr = nullptr;
 

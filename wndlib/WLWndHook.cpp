@@ -1,0 +1,87 @@
+#include "wskinlib/WLWndHook.h"
+
+#include "tavlon/imlog.h"
+#include "wndlib/FaultGuard.h"
+#include "wskinlib/WSkinLib.h"
+
+namespace wnd_lib {
+
+namespace {
+
+WNDPROC ReplaceProc(HWND wnd, WNDPROC procedure, bool wide) {
+    const auto setLong = wide ? ::SetWindowLongPtrW : ::SetWindowLongPtrA;
+    return reinterpret_cast<WNDPROC>(setLong(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+}  // namespace
+
+wchar_t WLWndHook::s_PropName[] = L"WLWndHook_This_Ptr";
+
+WLWndHook::~WLWndHook() {
+    DestroyHook();
+}
+
+int WLWndHook::CreateHook(HWND wnd, const wchar_t* propName, WNDPROC procedure) {
+    DestroyHook();
+    if (!propName) {
+        propName = s_PropName;
+        procedure = WLWndProc;
+    }
+    // A second hook of one name would be its own replaced procedure, and call itself without end.
+    if (::GetPropW(wnd, propName) || !::SetPropW(wnd, propName, this))
+        return 0;
+
+    m_wideCalls = m_unicode == 1 && g_skinLib->IsUnicodeWndProc();
+    m_replacedProc = ReplaceProc(wnd, procedure, m_wideCalls);
+    if (!m_replacedProc) {
+        ::RemovePropW(wnd, propName);
+        return 0;
+    }
+    m_hWnd = wnd;
+    m_propName = propName;
+    g_logMsgMgr->AddWnd(wnd);
+    return 1;
+}
+
+void WLWndHook::DestroyHook() {
+    HWND wnd = Detach();
+    if (!wnd || !m_replacedProc)
+        return;
+    g_logMsgMgr->RemoveWnd(wnd);
+    ::RemovePropW(wnd, std::exchange(m_propName, {}).c_str());
+    ReplaceProc(wnd, std::exchange(m_replacedProc, nullptr), m_wideCalls);
+}
+
+LRESULT WLWndHook::CallCustomProc(const wchar_t* propName, HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* hook = static_cast<WLWndHook*>(::GetPropW(wnd, propName));
+    if (!hook)
+        return ::DefWindowProcW(wnd, message, wParam, lParam);
+
+    g_logMsgMgr->BeforeMsg(wnd, message, wParam, lParam);
+    const LRESULT result = hook->ProcessMessage(message, wParam, lParam);
+    g_logMsgMgr->AfterMsg(wnd, message, wParam, lParam);
+    // A hook that was deleted meanwhile has taken its property along.
+    if (message == WM_NCDESTROY && ::GetPropW(wnd, propName) == hook)
+        hook->DestroyHook();
+    return result;
+}
+
+LRESULT CALLBACK WLWndHook::WLWndProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallCustomProc(s_PropName, wnd, message, wParam, lParam);
+}
+
+LRESULT WLWndHook::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_replacedProc)
+        return 0;
+
+    LRESULT result = 0;
+    auto call = [&] {
+        result = (m_wideCalls ? ::CallWindowProcW : ::CallWindowProcA)(m_replacedProc, m_hWnd, message, wParam, lParam);
+    };
+    if (CallGuarded([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call))
+        return result;
+    IM_LOG_ERR("WndHook : err %u , %u , %u", message, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
+    return 0;
+}
+
+}  // namespace wnd_lib

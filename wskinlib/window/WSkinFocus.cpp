@@ -1,0 +1,112 @@
+#include "window/WSkinInternal.h"
+#include "wskinlib/IWSMenu.h"
+
+namespace {
+
+constexpr unsigned kFocusCheckIntervalMs = 100;
+
+void NotifyFocusLoss(const CWSCtrl& from, const CWSCtrl& to) {
+    if (from.IsNotNull())
+        from->GetSkinEvent()->OnSkinCtrlKillFocus(from);
+    if (from.IsNotNull())
+        from->GetSkinEvent()->OnSkinCtrlFocusChange(from, to);
+}
+
+bool IsSelfOrAncestor(HWND candidate, HWND wnd) {
+    while (wnd && wnd != candidate)
+        wnd = ::GetParent(wnd);
+    return wnd != nullptr;
+}
+
+}  // namespace
+
+void CWSkinObj::SetCtrlFocus(CWSCtrl ctrl) {
+    if (ctrl == m_focus)
+        return;
+
+    // A listener that removes the old control or moves the focus comes back here, and is not to hear the same again.
+    if (const CWSCtrl old = m_focus; old.IsNotNull() && old != m_losingFocus) {
+        const CWSkinRef self(this);
+        const CWSCtrl outer = std::exchange(m_losingFocus, old);
+        old->OnKillFocus();
+        NotifyFocusLoss(old, ctrl);
+        if (!self)
+            return;
+        m_losingFocus = outer;
+        if (m_focus.IsNotNull() && m_focus != old)
+            return;  // the listener's choice stands
+    }
+
+    m_focus = ctrl;
+    if (ctrl.IsNull())
+        return;
+    const CWSkinRef self(this);
+    ctrl->GetSkinEvent()->OnSkinCtrlSetFocus(ctrl);
+    if (self && m_focus == ctrl)
+        ctrl->OnSetFocus();
+}
+
+int CWSkinObj::HasFocus() {
+    if (!IsCreate())
+        return 0;
+    HWND wnd = m_hWnd;
+    if (GetSkinEvent()->OnSkinHasFocus(this))
+        return 1;
+    HWND focus = ::GetFocus();
+    return focus && (focus == wnd || (g_menuLib->IsMenuOwner(wnd) && g_menuLib->IsMenuWnd(focus)));
+}
+
+void CWSkinObj::OnSetFocus() {
+    if (!IsCreate())
+        return;
+    const CWSkinRef self(this);
+    GetSkinEvent()->OnSkinSetFocus(this);
+    if (!IsLive(self))
+        return;
+
+    const CWSCtrl focus = m_focus;
+    if (focus.IsNull()) {
+        GetSkinEvent()->OnSkinSetFocusNoCtrl(this);
+        return;
+    }
+    focus->OnSetFocus();
+    if (focus.IsNotNull())
+        focus->GetSkinEvent()->OnSkinCtrlSetFocus(focus);
+}
+
+void CWSkinObj::DoKillFocus() {
+    const CWSkinRef self(this);
+    const bool stillFocused = HasFocus() == 1;
+    if (!IsLive(self))
+        return;
+
+    if (stillFocused && ::GetFocus() != m_hWnd)
+        m_focusTimer.Start(kFocusCheckIntervalMs, this);
+    else
+        m_focusTimer.Stop();
+    if (!stillFocused)
+        OnKillFocus();
+}
+
+void CWSkinObj::OnKillFocus() {
+    if (!IsCreate())
+        return;
+    const CWSkinRef self(this);
+    GetSkinEvent()->OnSkinKillFocus(this);
+    if (!IsLive(self))
+        return;
+
+    const CWSCtrl focus = m_focus;
+    if (focus.IsNull()) {
+        GetSkinEvent()->OnSkinKillFocusNoCtrl(this);
+        return;
+    }
+    NotifyFocusLoss(focus, {});
+    focus->OnKillFocus();
+
+    // The control keeps its place while the focus is elsewhere, unless a child window has taken it: then it loses that
+    // too, and hears of its loss a second time.
+    HWND taker = ::GetFocus();
+    if (IsLive(self) && !g_menuLib->IsMenuWnd(taker) && IsSelfOrAncestor(m_hWnd, taker))
+        SetCtrlFocus({});
+}

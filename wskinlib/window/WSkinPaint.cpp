@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "pellow/wndlib.h"
+#include "tavlon/imlog.h"
+#include "window/WSkinInternal.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+constexpr unsigned kCacheCheckIntervalMs = 2000;
+constexpr DWORD kSlowPaintMs = 50;
+constexpr DWORD kSlowPaintLogGapMs = 2000;
+
+enum PaintStep { kSurface, kPaintDC, kSetViewport, kResetViewport, kCopy, kPaintStepCount };
+
+/// A failure would repeat with every paint, so each is logged once.
+void CheckStep(PaintStep step, bool succeeded) {
+    static constexpr const char* kNames[kPaintStepCount] = {
+        "skinpaint objBmpDc",        "skinpaint curPaintDc", "skinpaint SetViewportOrg1",
+        "skinpaint SetViewportOrg2", "skinpaint BitBlt",
+    };
+    static bool logged[kPaintStepCount] = {};
+    if (!succeeded && !std::exchange(logged[step], true))
+        IM_LOG_INFO("%s: %d,%d", kNames[step], 0, static_cast<int>(::GetLastError()));
+}
+
+void LogIfSlow(DWORD start) {
+    static DWORD lastLog = 0;
+    const DWORD now = g_imTime->GetTickCount();
+    if (now - start > kSlowPaintMs && now - lastLog > kSlowPaintLogGapMs) {
+        IM_LOG_INFO("skin paint %d", static_cast<int>(now - start));
+        lastLog = now;
+    }
+}
+
+/// Both rectangles where they make up one, else `added` alone.
+WLRect JoinOrReplace(const WLRect& valid, const WLRect& added) {
+    WLRect both;
+    ::UnionRect(&both, &valid, &added);
+    const bool row =
+        valid.top == added.top && valid.bottom == added.bottom && both.Width() <= valid.Width() + added.Width();
+    const bool column =
+        valid.left == added.left && valid.right == added.right && both.Height() <= valid.Height() + added.Height();
+    return row || column ? both : added;
+}
+
+HWND GetTopLevel(HWND wnd) {
+    for (HWND parent = ::GetParent(wnd); parent && parent != ::GetDesktopWindow(); parent = ::GetParent(wnd))
+        wnd = parent;
+    return wnd;
+}
+
+}  // namespace
+
+LRESULT CWSkinObj::OnPaint(WPARAM, LPARAM) {
+    const WLWndBase wnd(m_hWnd);
+    if (!IsCreate()) {
+        if (wnd)
+            ::ValidateRect(wnd, nullptr);
+        return 0;
+    }
+
+    const CWSkinRef self(this);
+    const DWORD start = g_imTime->GetTickCount();
+    PAINTSTRUCT paint = {};
+    HDC dc = wnd.BeginPaint(&paint);
+    if (self) {
+        m_inPaint = true;
+        if (m_layered == 1)
+            LayeredSkinPaint(dc, {});
+        else
+            SkinPaint(dc, {});
+    }
+    wnd.EndPaint(&paint);
+    if (self)
+        m_inPaint = false;
+    LogIfSlow(start);
+    return 0;
+}
+
+// A minimised window has no client area, and is painted at its restored size.
+WLRect CWSkinObj::GetPaintRect() {
+    const WLRect client = GetClientRect();
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (!client.IsRectEmpty() || !::GetWindowPlacement(m_hWnd, &placement))
+        return client;
+    const WLRect restored = placement.rcNormalPosition;
+    return {0, 0, restored.Width(), restored.Height()};
+}
+
+void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
+    const CWSkinRef self(this);
+    if (!IsCreate() || GetSkinEvent()->OnSkinCustomPaint(dc, ctrl) || !IsLive(self))
+        return;
+
+    const WLDC target(dc);
+    const WLRect client = GetPaintRect();
+    target.SetStretchBltMode(HALFTONE);
+    if (m_useCache && m_cache.IsNull())
+        target.SelectClipRgn(nullptr);
+    const WLRect clip = target.GetClipBox().Intersect(client);
+    if (clip.IsRectEmpty())
+        return;
+
+    const bool render = !m_useCache || PrepareCache(client, clip);
+    const CImObT<IImBmpDC> surface = m_useCache ? m_cache : QO_GetGlobal()->GetMemBmpDC(clip.Width(), clip.Height());
+    const WLPoint origin = m_useCache ? WLPoint() : clip.TopLeft();
+    WLDC memory(surface->GetDC());
+    CheckStep(kSurface, surface.IsNotNull());
+    CheckStep(kPaintDC, memory.m_hDC != nullptr);
+
+    // A listener may take a picture of the window in the middle of a paint, which then goes on as it was.
+    const CImObT<IImDC> outerDC = std::exchange(m_paintDC, surface);
+    const WLRect outerClip = m_clipRect;
+    CheckStep(kSetViewport, memory.SetViewportOrg(-origin.x, -origin.y));
+    memory.SetStretchBltMode(HALFTONE);
+    memory.ClipInit(clip);
+    SetDCClipRect(clip);
+    if (render)
+        Render(memory, client, ctrl.IsNotNull() ? ctrl : GetRootCtrl());
+    CheckStep(kResetViewport, memory.SetViewportOrg(0, 0));
+    if (!self)
+        return;
+    m_paintDC = outerDC;
+    if (outerDC.IsNotNull())
+        SetDCClipRect(outerClip);
+    if (!IsCreate())
+        return;
+
+    CheckStep(kCopy, target.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), memory, clip.left - origin.x,
+                                   clip.top - origin.y));
+    m_painted = true;
+}
+
+void CWSkinObj::Render(WLDC& dc, WLRect client, const CWSCtrl& ctrl) {
+    const CWSkinRef self(this);
+    const WLRect clip = m_clipRect;
+    if (m_bkColor != kNoColor)
+        dc.FillSolidRect(client, m_bkColor);
+    GetBkDraw()->Draw(dc, client, 0);
+    if (IsLive(self))
+        GetSkinEvent()->OnSkinPaintBegin(this, dc);
+    ctrl->OnPaint(dc);
+    if (IsLive(self) && HasSkinEvent()) {
+        dc.ClipInit(clip);  // it is still cut to the control that was painted last
+        GetSkinEvent()->OnSkinPaintEnd(this, dc);
+    }
+}
+
+// Answers whether `clip` has to be rendered, and counts it as valid from now on.
+bool CWSkinObj::PrepareCache(const WLRect& client, const WLRect& clip) {
+    const bool stale = std::exchange(m_cacheStale, false) || clip == client;
+    if (m_cache.IsNull()) {
+        m_cache = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
+        m_cacheTimer.Start(kCacheCheckIntervalMs, this);
+        m_cacheValid = clip;
+        return true;
+    }
+    if (!stale && m_cacheValid.Intersect(clip) == clip)
+        return false;
+    m_cacheValid = stale ? clip : JoinOrReplace(m_cacheValid, clip);
+    return true;
+}
+
+void CWSkinObj::ClearBgDC() {
+    m_cache.Clear();
+    m_cacheTimer.Stop();
+    m_cacheValid = {};
+}
+
+void CWSkinObj::DropUnseenCache() {
+    HWND top = GetTopLevel(m_hWnd);
+    if (!IsWindowVisible() || ::IsIconic(top) || g_wndLib->IsWndOffScreen(top))
+        ClearBgDC();
+}
+
+void CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
+    const WLRect client = IsCreate() ? GetPaintRect() : WLRect();
+    if (client.IsRectEmpty())
+        return;
+
+    const CWSkinRef self(this);
+    const CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
+    WLDC memory(surface->GetDC());
+    SetDCClipRect(client);  // an earlier paint may have left a smaller one
+    (ctrl.IsNotNull() ? ctrl : GetRootCtrl())->OnPaint(memory);
+    memory.SelectClipRgn(nullptr);
+    ::GdiFlush();
+    if (IsLive(self))
+        ModifyExStyle(0, WS_EX_LAYERED);
+    if (!IsLive(self))
+        return;
+
+    WLPoint source;
+    WLPoint position;
+    ClientToScreen(&position);
+    WLSize size = client.Size();
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    m_painted = true;
+    ::UpdateLayeredWindow(m_hWnd, dc, &position, &size, memory, &source, 0, &blend, ULW_ALPHA);
+}
+
+void CWSkinObj::InvalidateRect(const RECT* rect) {
+    if (GetOwnerBgDC())
+        m_cacheStale = true;
+    if (IsCreate())
+        WLWndBase::InvalidateRect(rect);
+}
+
+void CWSkinObj::OnSkinOwnerWindowPosChange(IWSkin*, WPARAM, LPARAM windowPos) {
+    const auto* position = reinterpret_cast<const WINDOWPOS*>(windowPos);
+    if (position && !(position->flags & SWP_NOZORDER) && m_cache.IsNull())
+        Invalidate();
+}
+
+CImObj CWSkinObj::GetSkinBg() {
+    return CImObT<IWSkinDrawBackImageAlpha>(GetBkDraw())->GetSkinBg();
+}
+
+void CWSkinObj::SetSkinBg(CImObj background) {
+    CImObT<IWSkinDrawBackImageAlpha>(GetBkDraw())->SetSkinBg(std::move(background));
+}
+
+CImObj CWSkinObj::GetPaintBg(WLRect& rect, HWND target) {
+    for (IWSkin* skin = this; skin; skin = skin->GetParentSkin()) {
+        CImObj background = skin->GetSkinBg();
+        if (background.IsNull())
+            continue;
+        if (target && target != skin->GetWnd().m_hWnd) {
+            rect = skin->GetWnd().GetWindowRect();
+            WLWndBase(target).ScreenToClient(&rect);
+        } else {
+            rect = GetClientRect();
+        }
+        return background;
+    }
+    rect = {0, 0, 1, 1};
+    return {};
+}
