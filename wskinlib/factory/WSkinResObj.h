@@ -69,6 +69,9 @@ public:
     // Scroll bars, slider, spin and progress
 
     // Edits
+    CWSCtrl CreateEdit(IWSkin* owner, CWSCtrl parent, int bold) override;
+    CWSCtrl CreateEditPwd(IWSkin* owner, CWSCtrl parent) override;
+    CWSCtrl CreateEditNumber(IWSkin* owner, CWSCtrl parent, int ignored) override;
 
     // Control list and tree
     CWSCtrl CreateCtrlList(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) override;
@@ -79,6 +82,8 @@ public:
     CWSCtrl CreateListCtrlEx(IWSkin* owner, CWSCtrl parent) override;
 
     // Tables
+    CWSCtrl CreateTableCtrl(IWSkin* owner, CWSCtrl parent, CImObj param) override;
+    CWSCtrl CreateTableCtrlEx(IWSkin* owner, CWSCtrl parent, CImObj param) override;
 
     // Info tips
 

@@ -1,0 +1,195 @@
+#include <algorithm>
+
+#include "table/TableMetrics.h"
+#include "tavlon/imlog.h"
+#include "wskinlib/IWSListCtrl.h"
+#include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/IWSkinRange.h"
+#include "wskinlib/WSTableCtrl.h"
+#include "wskinlib/WSTableItem.h"
+
+namespace {
+
+constexpr int kSplitterWidth = 5;
+constexpr int kMaxColumnWidth = 10000;
+
+int Sum(const CWSTableCtrlCol* columns, int count, int CWSTableCtrlCol::* field) {
+    int sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += columns[i].*field;
+    return sum;
+}
+
+}  // namespace
+
+int CWSTableCtrlCol::CalcTotalWidth(const CWSTableCtrlCol* columns, int count) {
+    return Sum(columns, count, &CWSTableCtrlCol::m_iWidth);
+}
+
+int CWSTableCtrlCol::CalcTotalMinWidth(const CWSTableCtrlCol* columns, int count) {
+    return Sum(columns, count, &CWSTableCtrlCol::m_iMinWidth);
+}
+
+CWSTableCtrl::Column CWSTableCtrl::ColumnAt(int index) const {
+    return index >= 0 && index < std::ssize(m_columns) ? m_columns[index] : Column();
+}
+
+int CWSTableCtrl::GetColumnWidth(int column) const {
+    return column >= 0 && column < std::ssize(m_columns) ? m_columns[column].label->GetSize().cx : 0;
+}
+
+int CWSTableCtrl::TotalWidth() const {
+    int total = 0;
+    for (const Column& column : m_columns)
+        total += column.label->GetSize().cx;
+    return total;
+}
+
+int CWSTableCtrl::WidthBesideVBar() {
+    return GetSize().cx - (m_vBar->GetVisible() ? kTableBarThickness : 0);
+}
+
+CImObT<IImSet> CWSTableCtrl::GetLabBtns() const {
+    CImObT<IImSet> labels = g_tavlon->NewSet();
+    for (const Column& column : m_columns)
+        labels->SetAt(labels->GetCount(), column.label);
+    return labels;
+}
+
+bool CWSTableCtrl::CheckColumnCount(int count) {
+    if (_IsNotNull() && count != GetColCount())
+        IM_LOG_FAILED("iCount != GetColCount()");
+    return _IsNotNull() && count == GetColCount();
+}
+
+bool CWSTableCtrl::GetColumnsInfo(CWSTableCtrlCol* columns, int count, bool withTitles) {
+    if (!CheckColumnCount(count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        columns[i].m_strTitle = withTitles ? m_columns[i].label->QueryText()->GetTextW() : CImObT<IImWStr>();
+        columns[i].m_iWidth = GetColumnWidth(i);
+        columns[i].m_iMinWidth = m_columns[i].minWidth;
+    }
+    return true;
+}
+
+std::vector<CWSTableCtrlCol> CWSTableCtrl::ReadColumns(bool withTitles) {
+    std::vector<CWSTableCtrlCol> columns(m_columns.size());
+    GetColumnsInfo(columns.data(), GetColCount(), withTitles);
+    return columns;
+}
+
+void CWSTableCtrl::UpdateColumns(const CWSTableCtrlCol* columns, int count) {
+    if (!CheckColumnCount(count))
+        return;
+    const CImObj keepAlive = _ThisObj();
+    for (int i = 0; i < count; ++i) {
+        m_columns[i].minWidth = columns[i].m_iMinWidth;
+        m_columns[i].label->QueryText()->SetTextW(columns[i].m_strTitle->GetStr());
+    }
+    PlaceColumns(columns, count);
+    UpdateScrollBars();
+}
+
+// The splitter can then be dragged from the column's minimum width, or its present one if that is less, to `maxWidth`.
+void CWSTableCtrl::PlaceColumn(int index, int left, int width, int maxWidth) {
+    const Column column = ColumnAt(index);
+    column.label->SetFromLTWB(left, 0, width, 0, 1);
+    column.splitter->SetSkinEvent(nullptr);  // this is no drag
+    column.splitter->QueryBtn()->SetMoveRgn(left + std::min(column.minWidth, width) - kSplitterWidth, 0,
+                                            left + std::max(maxWidth, width), 0, 1);
+    column.splitter->SetFromLTWB(left + width - kSplitterWidth, 0, kSplitterWidth, 0, 1);
+    column.splitter->SetSkinEvent(this);
+}
+
+void CWSTableCtrl::PlaceColumns(const CWSTableCtrlCol* columns, int count) {
+    for (int i = 0, left = 0; i < count; left += columns[i++].m_iWidth)
+        PlaceColumn(i, left, columns[i].m_iWidth, kMaxColumnWidth);
+    UpdateContentWidth();
+}
+
+int CWSTableCtrl::MaxColumnWidth(int index, int left) {
+    const int limited = std::min(m_widenLimitColumns, GetColCount());
+    if (index >= limited)
+        return kMaxColumnWidth;
+    int room = GetSize().cx + m_widenLimitExtra - kTableBarThickness - left;
+    for (int later = index + 1; later < limited; ++later)
+        room -= m_columns[later].minWidth;
+    return room;
+}
+
+void CWSTableCtrl::FollowSplitter(int index) {
+    int left = m_columns[index].label->GetPos().x;
+    const int dragged = m_columns[index].splitter->GetPos().x + kSplitterWidth - left;
+    if (dragged == GetColumnWidth(index))
+        return;  // it has only moved along with the header
+
+    for (int i = index; i < GetColCount(); ++i) {
+        const int wanted = i == index ? dragged : GetColumnWidth(i);
+        const int maxWidth = std::max(MaxColumnWidth(i, left), std::min(m_columns[i].minWidth, wanted));
+        const int width = std::min(wanted, maxWidth);
+        PlaceColumn(i, left, width, maxWidth);
+        left += width;
+    }
+    UpdateScrollBars();
+    UpdateContentWidth();
+    Invalidate();
+
+    std::vector<CWSTableCtrlCol> columns = ReadColumns(false);
+    for (int row = 0; row < QueryListCtrl()->GetItemCount(); ++row) {
+        wnd_lib::WLListCtrlItem* item = QueryListCtrl()->FindItemByIndex(row);
+        if (item && item->IsTabItem() == 1)
+            static_cast<CWSTableItem*>(item)->OnLableWidthUpdate(columns.data(), static_cast<int>(columns.size()));
+    }
+}
+
+void CWSTableCtrl::OnSkinCtrlRectChange(CWSCtrl ctrl) {
+    if (ctrl.IsNull())
+        return;
+    const CImObj keepAlive = _ThisObj();
+    if (ctrl == m_content) {
+        m_headerFiller->SetFromLTRH(ctrl->GetPos().x + ctrl->GetSize().cx, 0, 0, m_headerHeight, 1);
+        return;
+    }
+    const auto column = std::ranges::find(m_columns, ctrl, &Column::splitter);
+    if (column != m_columns.end() && column->label.IsNotNull())
+        FollowSplitter(static_cast<int>(column - m_columns.begin()));
+}
+
+void CWSTableCtrl::UpdateContentWidth() {
+    const int scrolled = m_hBar->GetVisible() ? m_hBar->QueryScrollBar()->GetPos() : 0;
+    m_content->SetFromLTWB(-scrolled, 0, TotalWidth(), 0, 1);
+}
+
+int CWSTableCtrl::FitLastColumnWidth(CWSTableCtrlCol* columns, int count) {
+    if (_IsNull() || !columns || count < 1)
+        return 0;
+    const int room = WidthBesideVBar() - CWSTableCtrlCol::CalcTotalWidth(columns, count - 1);
+    return room > 0 && std::exchange(columns[count - 1].m_iWidth, room) != room;
+}
+
+void CWSTableCtrl::FitLastColumn() {
+    if (m_columns.empty())
+        return;
+    std::vector<CWSTableCtrlCol> columns = ReadColumns(true);
+    FitLastColumnWidth(columns.data(), GetColCount());
+    UpdateColumns(columns.data(), GetColCount());
+}
+
+void CWSTableCtrl::ShareColumnWidths() {
+    const int width = WidthBesideVBar();
+    if (m_columns.empty() || width <= 0)
+        return;
+    std::vector<CWSTableCtrlCol> columns = ReadColumns(true);
+    for (CWSTableCtrlCol& column : columns)
+        column.m_iWidth = width / GetColCount();
+    columns.back().m_iWidth += width % GetColCount();
+    UpdateColumns(columns.data(), GetColCount());
+}
+
+void CWSTableCtrl::SetWidenLimit(int columns, int extra) {
+    if (_IsNull() || columns < 0 || columns > GetColCount())
+        return;
+    m_widenLimitColumns = columns;
+    m_widenLimitExtra = extra;
+}
