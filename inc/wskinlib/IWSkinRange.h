@@ -84,10 +84,48 @@ class IWSProgressCtrl : public IWSkinCtrlBase {
     /// The pixels between trough and bar. No repaint.
     virtual void SetBarMargin(int margin) {}
     virtual int GetProgressPos() { return 0; }
-    virtual int GetProgressRange() { return 0; }
+    virtual int GetProgressRange() { return 1; }
     virtual CWSCtrl GetBarCtrl() { return {}; }
 };
 
+/// Picks a number by the place of a thumb on a track; a mark can show an earlier number and lead back to it.
+///
+/// The setters only store: `UpdateThumb` moves the thumb and the mark. Give both their pictures through their handles.
 class IWSkinSlider : public IWSkinCtrlBase {
     IM_NULL(IWSkinSlider)
+
+    /// Every move of the thumb sets the value anew, rounding up, except the first move after a resize.
+    virtual int GetValue() { return 0; }
+    virtual void SetValue(int value) {}
+    virtual int GetMax() { return 0; }
+    virtual void SetMax(int max) {}
+    /// The thumb's length along the track, in pixels; on a vertical slider its width too.
+    virtual int GetThumbSize() { return 0; }
+    virtual void SetThumbSize(int size) {}
+    /// With `notify` 1 a move counts as the user's: the value follows it and the listener hears of it.
+    virtual void UpdateThumb(int notify) {}
+    virtual CWSCtrl GetThumbCtrl() { return {}; }
+    virtual CWSCtrl GetMarkCtrl() { return {}; }
+
+    virtual void SetTrackImage(const wchar_t* path) {}
+    /// Shows from the start of the track to the thumb while the value is not negative.
+    virtual void SetFillImage(const wchar_t* path) {}
+    /// Where the two pictures go, from the control's top left corner; all 0 is the whole control.
+    virtual void SetTrackRect(int left, int top, int right, int bottom) {}
+    /// A vertical slider has its maximum at the top.
+    virtual int GetVertical() { return 0; }
+    virtual void SetVertical(int vertical) {}
+    /// An `IWSkinBtn::WLSTATE`.
+    virtual int GetThumbState() { return 0; }
+    virtual void SetMin(int min) {}
+    /// 1, as at first, makes the value the thumb's tooltip.
+    virtual void SetShowValueTip(int show) {}
+    /// Whether the thumb is being dragged.
+    virtual int GetPressed() { return 0; }
+
+    /// Also places the mark. While it is hidden, every press stores the value from before the press as the mark's.
+    virtual void SetMarkVisible(int visible) {}
+    virtual int GetMarkVisible() { return 0; }
+    virtual int GetMarkValue() { return 0; }
+    virtual void SetMarkValue(int value) {}
 };

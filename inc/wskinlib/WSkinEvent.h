@@ -84,11 +84,11 @@ public:
     virtual int ScrollPageDown(CWSCtrl bar) { return 1; }
     virtual int ScrollPos(CWSCtrl bar, int pos) { return 1; }
     virtual int ScrollTrack(CWSCtrl bar, int pos) { return 1; }
-    /// The to-start, up, to-end and down buttons of a scroll bar were pressed.
-    virtual void OnBtnTopMostClickDown(CWSCtrl ctrl, int x, int y) {}
-    virtual void OnBtnTopClickDown(CWSCtrl ctrl, int x, int y) {}
-    virtual void OnBtnBottomMostClickDown(CWSCtrl ctrl, int x, int y) {}
-    virtual void OnBtnBottomClickDown(CWSCtrl ctrl, int x, int y) {}
+    /// The to-start, up, to-end and down buttons of a scroll bar were pressed; the request comes after this.
+    virtual void OnBtnTopMostClickDown(CWSCtrl bar, int pos, int max) {}
+    virtual void OnBtnTopClickDown(CWSCtrl bar, int pos, int max) {}
+    virtual void OnBtnBottomMostClickDown(CWSCtrl bar, int pos, int max) {}
+    virtual void OnBtnBottomClickDown(CWSCtrl bar, int pos, int max) {}
 
     /// Clicks on the rows of every kind of list; posted like those of buttons.
     virtual void OnListClickItemDown(CWSCtrl list, int index) {}

@@ -43,6 +43,7 @@ class QUILLET_API CWSkinStaticDraw : public IWSkinCtrlDraw,
     void SetScaleParam(int left, int right, int top, int bottom) override {
         _SetValue(m_margins, {left, right, top, bottom});
     }
+    const ImgMargins& GetScaleParam() const { return m_margins; }
 
 private:
     const CImg& CurrentImage() const;

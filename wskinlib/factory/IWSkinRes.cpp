@@ -2,9 +2,9 @@
 
 #include "wskinlib/IWSkinRes.h"
 
+#include "wskinlib/IWLScrollBar.h"
 #include "wskinlib/IWSkinCtrl.h"
 #include "wskinlib/IWSkinCtrlDraw.h"
-#include "wskinlib/WLScrollBar.h"
 #include "wskinlib/WSkinWaterMark.h"
 
 CImObj IWSkinRes::NewSkinObjX(HWND wnd, int unicode) {

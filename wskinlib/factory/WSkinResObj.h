@@ -67,6 +67,14 @@ public:
     CImObT<IWSkinText> NewFileTextX() override;
 
     // Scroll bars, slider, spin and progress
+    void SetScrollBarStockImages(CImObT<wnd_lib::_IWLScrollBar> bar) override;
+    CWSCtrl CreateScrollBarV(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateScrollBarH(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateSpin(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateProgress(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CWSCtrl CreateSlider(IWSkin* owner, CWSCtrl parent, int ignored) override;
+    CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarV(wnd_lib::WLScrollBarOwner* barOwner) override;
+    CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarH(wnd_lib::WLScrollBarOwner* barOwner) override;
 
     // Edits
     CWSCtrl CreateEdit(IWSkin* owner, CWSCtrl parent, int bold) override;

@@ -1,0 +1,211 @@
+#include "wskinlib/WSkinSlider.h"
+
+#include <cstdint>
+
+#include "range/PartButton.h"
+#include "tavlon/imlog.h"
+#include "wndlib/Saturate.h"
+#include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/IWSkinRes.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+constexpr int kMarkStartLeft = 10;
+
+// The two conversions, for a positive `length` and a range that is not empty. Pixels are rounded down and values up, so
+// a value comes back unchanged wherever there is a pixel for each.
+
+int PixelsFromValue(int value, int min, int max, int length) {
+    const std::int64_t pixels = (std::int64_t{value} - min) * length / (std::int64_t{max} - min);
+    return std::clamp(Saturate(pixels), 0, length);
+}
+
+int ValueFromPixels(int pixels, int min, int max, int length) {
+    const std::int64_t scaled = (std::int64_t{max} - min) * pixels;
+    const int value = Saturate(min + scaled / length + (scaled % length > 0 ? 1 : 0));
+    return std::min(std::max(value, min), max);
+}
+
+/// The share `part` in `whole` of a picture's length.
+int ShareOf(int length, int part, int whole) {
+    return Saturate(std::int64_t{length} * part / whole);
+}
+
+}  // namespace
+
+CWSkinSlider::~CWSkinSlider() {
+    CWSkinSlider::Destroy();
+}
+
+int CWSkinSlider::Create(IWSkin* owner, CWSCtrl parent) {
+    if (!CWSkinCtrl::Create(owner, std::move(parent))) {
+        IM_LOG_FAILED("!CWSkinSliderBase::Create( pWnd , pParent )");
+        return 0;
+    }
+    SetProcessMouseMsg(1);
+
+    // The mark comes first so that the thumb lies on top of it.
+    m_mark.Value() = g_skinRes->CreateImageButton(owner, this, nullptr, 0);
+    m_mark->SetFromLTWB(kMarkStartLeft, 0, kDefaultThumbSize, 0, 1);
+    m_mark->SetSkinEvent(this);
+    m_mark->SetVisible(0);
+
+    m_thumb.Value() = g_skinRes->CreateImageButton(owner, this, nullptr, 1);
+    m_thumb->SetFromLTWB(0, 0, kDefaultThumbSize, 0, 1);
+    m_thumb->QueryBtn()->SetMoveRgn(0, 0, -1, 0, 0);
+    m_thumb->SetSkinEvent(this);
+    return 1;
+}
+
+void CWSkinSlider::Destroy() {
+    DropPartButton(m_thumb, this);
+    DropPartButton(m_mark, this);
+    m_trackImage.Clear();
+    m_fillImage.Clear();
+    m_value = 0;
+    m_max = kDefaultMax;
+    m_min = 0;
+    m_thumbSize = kDefaultThumbSize;
+    CWSkinCtrl::Destroy();
+}
+
+int CWSkinSlider::GetThumbState() {
+    return m_thumb->QueryBtn()->GetState();
+}
+
+int CWSkinSlider::TravelLength() {
+    return (m_vertical ? GetSize().cy : GetSize().cx) - m_thumbSize;
+}
+
+void CWSkinSlider::PlaceButton(CWSCtrl btn, int value) {
+    if (!CanTravel())
+        return;
+
+    const CWSCtrl self(this);
+    const int length = TravelLength();
+    const int pixels = PixelsFromValue(value, m_min, m_max, length);
+    if (m_vertical)
+        btn->SetFromRTWH(0, length - pixels, m_thumbSize, m_thumbSize, 1);
+    else
+        btn->SetFromLTWB(pixels, 0, m_thumbSize, 0, 1);
+    self->Invalidate();
+}
+
+void CWSkinSlider::UpdateThumb(int notify) {
+    if (!CanTravel())
+        return;
+
+    const CWSCtrl self(this);
+    if (m_vertical)
+        m_thumb->QueryBtn()->SetMoveRgn(0, 0, -1, -1, 0);
+    if (self.IsNull())
+        return;
+
+    m_acceptMoves = notify == 1;
+    PlaceButton(GetThumbCtrl(), m_value);
+    if (self.IsNull())
+        return;
+    m_acceptMoves = true;
+    PlaceButton(GetMarkCtrl(), m_markValue);
+}
+
+void CWSkinSlider::SetMarkVisible(int visible) {
+    const CWSCtrl self(this);
+    m_markVisible = visible;
+    GetMarkCtrl()->SetVisible(visible);
+    if (self.IsNotNull())
+        PlaceButton(GetMarkCtrl(), m_markValue);
+}
+
+void CWSkinSlider::RememberValue() {
+    if (!m_mark->GetVisible())
+        m_markValue = m_value;
+}
+
+void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
+    if (ctrl != GetThumbCtrl() || !m_acceptMoves || !CanTravel())
+        return;
+
+    // The first move after a resize is taken for the thumb following its anchors.
+    const int length = TravelLength();
+    if (const int last = std::exchange(m_lastLength, length); last != 0 && last != length)
+        return;
+
+    const WLPoint offset = ctrl->GetPos();
+    m_value = ValueFromPixels(m_vertical ? length - offset.y : offset.x, m_min, m_max, length);
+
+    const CWSCtrl self(this);
+    if (m_showValueTip)
+        ctrl->QueryBtn()->SetToolTipStrW(std::to_wstring(m_value).c_str());
+    self->GetSkinEvent()->OnSliderPosChange(self);
+}
+
+void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
+    const WLRect rect = GetRect();
+    if (!rect.PtInRect(x, y))
+        return;
+    RememberValue();
+    const int length = TravelLength();
+    if (length <= 0)
+        return;
+
+    const CWSCtrl self(this);
+    if (m_vertical)
+        GetThumbCtrl()->SetPosY(std::min<int>(y - rect.top, length), 1);
+    else
+        GetThumbCtrl()->SetPosX(std::min<int>(x - rect.left, length), 1);
+    self->Invalidate();
+    self->GetSkinEvent()->OnBtnClickDown(self);
+}
+
+void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
+    if (btn == GetThumbCtrl()) {
+        RememberValue();
+        m_pressed = true;
+    } else if (btn == GetMarkCtrl()) {
+        const CWSCtrl self(this);
+        m_value = m_markValue;
+        UpdateThumb(0);
+        self->GetSkinEvent()->OnSliderThumbDown(self);
+    }
+}
+
+void CWSkinSlider::OnBtnSliderClickUp(CWSCtrl /*btn*/) {
+    m_pressed = false;
+    GetSkinEvent()->OnSliderThumbUp(this);
+}
+
+WLRect CWSkinSlider::TrackRect() {
+    const WLRect& rect = GetRect();
+    if (m_trackRect == WLRect())
+        return rect;
+    return WLRect::FromSize(rect.left + m_trackRect.left, rect.top + m_trackRect.top,
+                            std::min(m_trackRect.Width(), rect.Width()), m_trackRect.Height());
+}
+
+void CWSkinSlider::_OnPaint(WLDC& dc) {
+    const WLRect track = TrackRect();
+    if (track.Width() <= 0 || track.Height() <= 0)
+        return;
+    m_trackImage.Draw(dc, track);
+    if (m_fillImage.IsNotNull() && m_max > 0 && m_value >= 0 && m_value <= m_max)
+        PaintFill(dc, track);
+}
+
+void CWSkinSlider::PaintFill(HDC dc, const WLRect& track) {
+    const WLPoint thumb = m_thumb->GetPos();
+    const WLSize thumbSize = m_thumb->GetSize();
+    const WLSize image = m_fillImage.GetSize();
+    if (m_vertical) {
+        const int filled = GetSize().cy - thumb.y;
+        const int bottom = track.bottom + thumbSize.cy / 2;
+        m_fillImage.Draw(dc, WLRect(track.left, bottom - filled, track.right, bottom),
+                         WLRect(0, image.cy - ShareOf(image.cy, filled, track.Height()), image.cx, image.cy));
+    } else {
+        const int filled = thumb.x + thumbSize.cx / 2;
+        m_fillImage.Draw(dc, WLRect::FromSize(track.left, track.top, filled, track.Height()),
+                         WLRect(0, 0, ShareOf(image.cx, filled, track.Width()), image.cy));
+    }
+}
