@@ -18,6 +18,7 @@ public:
                      const wchar_t* icon, int movable, int sizable, int minWidth, int minHeight) override;
 
     // Windows
+    CImObj NewSkinObjX(HWND wnd, int unicode) override;
 
     // Moving, sizing and the watermark
     CImObT<CWSkinSizing> NewStdSysSizing(IWSkin* owner) override;

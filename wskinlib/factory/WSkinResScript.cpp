@@ -1,7 +1,9 @@
 #include "factory/WSkinResObj.h"
+#include "pellow/pellow.h"
 #include "tavlon/imcontainers.h"
 #include "wskinlib/IWSkinCtrl.h"
 #include "wskinlib/IWSkinCtrlDraw.h"
+#include "wskinlib/WSkinObjX.h"
 
 namespace {
 
@@ -64,10 +66,29 @@ CWSCtrl CreateForScript(IWSkinRes& factory, int eventId, const CImObj& args) {
     }
 }
 
+/// In a window that a script has skinned, the control reports to its callables.
+CWSCtrl AttachPySkinEvent(CWSCtrl ctrl) {
+    IWSkin* owner = ctrl->GetOwner();
+    if (owner && CImObT<CWSkinObjX>(owner->GetPySkinObj()).IsNotNull())
+        ctrl->SetSkinEvent(CWSkinScriptEvent::GetShared());
+    return ctrl;
+}
+
+CImObj SkinForScript(IWSkinRes& factory, const CImObj& args) {
+    const CImObT<IImFetch> values = args.NewFetch();
+    const CImObj window = values->Fetch();
+    CImObj wrapper = factory.NewSkinObjX(CImObT<CPellow>(window)->GetHwnd(), values->Fetch().GetBool());
+    if (wrapper.IsNotNull())
+        CImObT<CWSkinObjX>(wrapper)->SetPyObj(window);
+    return wrapper;
+}
+
 }  // namespace
 
 CImObj CWSkinResObj::OnScriptEvent(int eventId, CImObj args) {
     switch (eventId) {
+    case kSkinObj:
+        return SkinForScript(*this, args);
     case kText:
         return NewTextX();
     case kBtnText:
@@ -77,6 +98,6 @@ CImObj CWSkinResObj::OnScriptEvent(int eventId, CImObj args) {
     case kBtnDraw4State:
         return NewBtnDraw4State();
     default:
-        return CreateForScript(*this, eventId, args)->GetRefObj();
+        return AttachPySkinEvent(CreateForScript(*this, eventId, args))->GetRefObj();
     }
 }
