@@ -1,0 +1,207 @@
+#include "control/Probe.h"
+#include "wskinlib/IWSkinBtn.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+using CtrlTreeTest = ControlTest;
+
+TEST_F(CtrlTreeTest, HandlesTurnNullTogetherAndYieldTheNullControl) {
+    const CWSCtrl ctrl = AddProbe("a", {0, 0, 50, 50});
+    const CWSCtrl viaValue = ctrl.GetCtrlObj();
+    EXPECT_TRUE(viaValue == ctrl);
+    EXPECT_TRUE(CWSCtrl(CImObj(L"text")).IsNull());
+
+    Remove(ctrl);
+    EXPECT_TRUE(viaValue.IsNull());
+    EXPECT_TRUE(ctrl == CWSCtrl());
+    EXPECT_EQ(static_cast<IWSkinCtrl*>(ctrl), nullptr);
+    EXPECT_EQ(ctrl->GetRect(), WLRect(0, 0, 1, 1));
+    EXPECT_EQ(ctrl->QueryBtn(), IWSkinBtn::GetNull()) << "one null object for the whole process";
+    EXPECT_NE(ctrl->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
+}
+
+TEST_F(CtrlTreeTest, CreationFailsCleanlyWithoutAPlaceInATree) {
+    CWSkinCtrl uncreated;
+    EXPECT_EQ(Create<CWSkinCtrl>(nullptr, {}), nullptr);
+    EXPECT_EQ(Create<CWSkinCtrl>(Skin(), &uncreated), nullptr);
+    EXPECT_TRUE(InternalNewObj<Counted>(nullptr, {}).IsNull());
+    EXPECT_TRUE(InternalNewObj<Counted>(Skin(), &uncreated).IsNull());
+    EXPECT_FALSE(Counted::GetNull()->Create(Skin(), Root()));
+}
+
+TEST_F(CtrlTreeTest, AControlIsMadeInItsParentsWindow) {
+    const SkinWindow other({600, 100, 700, 200});
+    EXPECT_EQ(Create<CWSkinCtrl>(other.Skin(), Root())->GetOwner(), Skin());
+}
+
+TEST_F(CtrlTreeTest, AValueKeepsACountedControlButNotItsWindow) {
+    CImObj value = InternalNewObj<Counted>(Skin(), {});
+    const CWSCtrl ctrl = value;
+    EXPECT_TRUE(ctrl == Root()->GetChild(0));
+    Remove(ctrl);
+    EXPECT_EQ(Root()->ChangeChildIndex(ctrl, 0), 0) << "a removed child does not come back unowned";
+
+    window.Close();
+    ASSERT_TRUE(ctrl.IsNotNull());
+    EXPECT_EQ(ctrl->GetOwner(), nullptr);
+    ctrl->Invalidate();
+    ctrl->SetCtrlFocus();
+    value.Clear();
+    EXPECT_TRUE(ctrl.IsNull());
+}
+
+TEST_F(CtrlTreeTest, ACopyIsAnotherControl) {
+    const CWSCtrl source = AddProbe("a", {0, 0, 50, 50});
+    AddProbe("b", {}, source);
+    CWSkinCtrl assigned;
+    const CWSCtrl assignedHandle(&assigned);
+    {
+        CWSkinCtrl copy = static_cast<CWSkinCtrl&>(*source.GetCtrl());
+        EXPECT_STREQ(copy.GetName(), "a");
+        EXPECT_EQ(copy.GetChildren()->GetCount(), 0);
+        assigned = copy;
+    }
+    EXPECT_EQ(Order(source), "b");
+    EXPECT_TRUE(assignedHandle == &assigned);
+}
+
+TEST_F(CtrlTreeTest, Reordering) {
+    const struct {
+        int (IWSCtrlSet::*move)(CWSCtrl, int);
+        int from, to;
+        const char* order;
+    } cases[] = {
+        {&IWSCtrlSet::ChangeIndex, 0, 1, "bac"}, {&IWSCtrlSet::ChangeIndex, 0, 2, "bac"},
+        {&IWSCtrlSet::ChangeIndex, 0, 3, "bca"}, {&IWSCtrlSet::ChangeIndex, 2, 0, "cab"},
+        {&IWSCtrlSet::ChangeIndex, 0, 4, "abc"}, {&IWSCtrlSet::MoveToIndex, 0, 1, "bac"},
+        {&IWSCtrlSet::MoveToIndex, 0, 2, "bca"}, {&IWSCtrlSet::MoveToIndex, 0, 3, "abc"},
+    };
+    for (const auto& test : cases) {
+        Root()->RemoveAllChildren();
+        for (const char* name : {"a", "b", "c"})
+            AddProbe(name, {});
+        (*Root()->GetChildren().*test.move)(Root()->GetChild(test.from), test.to);
+        EXPECT_EQ(Order(Root()), test.order) << test.from << " to " << test.to;
+    }
+}
+
+TEST_F(CtrlTreeTest, AChildListedTwiceIsFreedOnceAndADeadOneStaysListed) {
+    const CWSCtrl twice = AddProbe("a", {});
+    Root()->AddChild(twice, -1);
+    CWSkinCtrl embedded;
+    embedded.Create(Skin(), Root());
+    Root()->AddChild(&embedded, 1);
+    embedded.Destroy();
+    EXPECT_EQ(Order(Root()), "a-a");
+
+    Root()->RemoveAllChildren();
+    EXPECT_TRUE(twice.IsNull());
+}
+
+TEST_F(CtrlTreeTest, AttachingMovesAControlButNeverBelowItself) {
+    const CWSCtrl a = AddProbe("a", {});
+    const CWSCtrl b = AddProbe("b", {}, a);
+    const CWSCtrl c = AddProbe("c", {});
+    a->AttachToNewParent(b, -1);
+    a->AttachToNewParent(a, -1);
+    EXPECT_EQ(Order(Root()), "ac");
+
+    b->SetCtrlFocus();
+    a->AttachToNewParent(c, -1);
+    EXPECT_EQ(Order(Root()) + Order(c), "ca");
+    EXPECT_TRUE(Skin()->GetCtrlFocus().IsNull());
+}
+
+TEST_F(CtrlTreeTest, NamePaths) {
+    const auto named = [&](const wchar_t* name, const CWSCtrl& parent) {
+        CWSCtrl ctrl = Add({}, parent);
+        ctrl->SetCtrlName(name);
+        return ctrl;
+    };
+    const CWSCtrl layout = named(L"layout", {});
+    const CWSCtrl row = named(L"row", layout);
+    const CWSCtrl cell = named(L"cell", row);
+    EXPECT_TRUE(Root()->FindChild(L"row/cell") == cell);
+    EXPECT_TRUE(Root()->FindChild(L"layout\\cell") == cell);
+    EXPECT_TRUE(Root()->FindChild(L"/row").IsNull());
+    EXPECT_TRUE(Root()->FindChild(nullptr).IsNull());
+
+    layout->SetXmlLayout(L"file");
+    EXPECT_TRUE(Root()->FindChild(L"cell") == cell);
+    EXPECT_TRUE(Root()->FindChild(L"row/cell").IsNull());
+}
+
+TEST_F(CtrlTreeTest, AWalkSkipsWhatIsRemovedAndMeetsNothingTwice) {
+    for (const char* name : {"a", "b", "c", "d"})
+        AddProbe(name, {});
+    std::string visited;
+    for (const CWSCtrl& child : Root()->GetChildren()->Walk()) {
+        visited += child->GetName();
+        if (visited == "a") {
+            Remove(Root()->GetChild(1));
+            Create<CWSkinCtrl>(Skin(), {}, 0)->SetName("x");
+        }
+    }
+    EXPECT_EQ(visited, "acd");
+}
+
+TEST_F(CtrlTreeTest, AnyHookOrNotificationMayRemoveAnything) {
+    const std::function<void(const CWSCtrl&)> actions[] = {
+        [](const CWSCtrl& parent) { parent->SetSize(90, 90, 1); },
+        [](const CWSCtrl& parent) { parent->UpdateLayoutOrientation(1); },
+        [](const CWSCtrl& parent) { parent->OnMouseMove(5, 5, 0); },
+        [](const CWSCtrl& parent) { parent->OnLButtonUp(5, 5, 0); },
+        [](const CWSCtrl& parent) { parent->SetEnable(0); },
+        [](const CWSCtrl& parent) { parent->ModifyAllCtrlAlpha(); },
+        [](const CWSCtrl& parent) { parent->GetBitmap(kWhite); },
+        [](const CWSCtrl& parent) { parent->GetChild(0)->SetVisible(0); },
+        [](const CWSCtrl& parent) { parent->GetChild(0)->Invalidate(WSKIN_REDRAW_IMMEDIATE); },
+        [](const CWSCtrl& parent) { parent->GetChild(1)->SetCtrlFocus(); },
+        [](const CWSCtrl& parent) { parent->RemoveChild(parent->GetChild(0)); },
+        [](const CWSCtrl& parent) { parent->GetChild(0)->AttachToNewParent(parent->GetChild(1), -1); },
+        [](const CWSCtrl& parent) {
+            int handled = 0;
+            parent->ProcessMessage(WM_USER, 99, 0, handled);
+        },
+    };
+    enum Victim { kFirst, kSibling, kParent, kWindow };
+
+    for (const auto& action : actions) {
+        for (const Victim victim : {kFirst, kSibling, kParent, kWindow}) {
+            bool struck = true;
+            for (int strikeAt = 0; struck; ++strikeAt) {
+                SkinWindow stage({600, 100, 700, 200});
+                const CWSCtrl parent = AddProbe("p", {0, 0, 80, 80}, stage.Skin()->GetRootCtrl());
+                const CWSCtrl first = AddProbe("a", {0, 0, 20, 20}, parent);
+                const CWSCtrl sibling = AddProbe("b", {0, 0, 20, 20}, parent);
+                parent->SetLayoutOrientation(IWSkinCtrl::ORIENTATION_VERTICAL);
+                parent->SetLayoutPadding(1, 1, 1, 1);
+                first->SetFromLTRB(0, 0, 0, 0, 1);
+                first->SetDrawFocus(1);
+                first->SetCtrlFocus();
+
+                int calls = 0;
+                struck = false;
+                const auto strike = [&](const auto&) {
+                    if (calls++ != strikeAt)
+                        return;
+                    struck = true;
+                    if (victim == kWindow)
+                        stage.Close();
+                    else
+                        Remove(victim == kFirst ? first : victim == kSibling ? sibling : parent);
+                };
+                onHook = strike;
+                listener.On("*", strike);
+                action(parent);
+                onHook = nullptr;
+                listener.Reset();
+                EXPECT_TRUE(struck || strikeAt > 0) << "the action called nothing";
+            }
+        }
+    }
+}
+
+}  // namespace
