@@ -1,5 +1,8 @@
 #include "support/SkinTest.h"
 
+#include <array>
+#include <mutex>
+
 #include "wskinlib/WSkin.h"
 
 using namespace wnd_lib;
@@ -15,6 +18,13 @@ void WarmUp() {
     for (const wchar_t* cursor : {IDC_ARROW, IDC_HAND, IDC_IBEAM, IDC_NO, IDC_SIZEALL, IDC_SIZENS, IDC_SIZEWE,
                                   IDC_SIZENESW, IDC_SIZENWSE, IDC_WAIT, IDC_CROSS})
         SetCursor(LoadCursorW(nullptr, cursor));
+
+    // The system's pool of window contexts grows until it is full.
+    std::array<HDC, 64> pool;
+    for (HDC& dc : pool)
+        dc = GetDC(window.Handle());
+    for (HDC dc : pool)
+        ReleaseDC(window.Handle(), dc);
 
     Canvas canvas(8, 8);
     RECT rect = canvas.Rect();
