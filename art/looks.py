@@ -58,7 +58,7 @@ LOOKS = {
     ),
     "soft": look((accent(0.86),), (accent(0.76), accent(0.45)), (accent(0.6), accent(0.1))),
     "tab": look((accent(0.88), NONE, accent()), (shade(0.05), NONE, shade(0.18)), (accent(0.76), NONE, accent(0.3))),
-    "navigation": look((accent(0.74),), (shade(0.06),), (shade(0.11),)),
+    "navigation": look((accent(0.74),), (shade(0.06),)),
     "inverse": look((WHITE, NONE, accent())),
     "highlight": look((accent(0.78),)),
     "unchecked": look((WHITE, grey(160)), (accent(0.92), accent()), disabled=(grey(243), grey(208))),
