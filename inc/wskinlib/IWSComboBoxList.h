@@ -8,7 +8,7 @@ class CWSComboBoxItemBase;
 enum WSCOMBOLIST_PARAM : unsigned {
     WSCOMBOLIST_MAX_HEIGHT,
     WSCOMBOLIST_ROW_HEIGHT,
-    WSCOMBOLIST_ROWS,  ///< an `IImIMap` of wide texts by row index
+    WSCOMBOLIST_ROWS,  ///< an `IImIMap` of wide texts by row index; "&&" shows as "&"
     WSCOMBOLIST_MIN_WIDTH,
     WSCOMBOLIST_SELECTION,  ///< -1 for none
 };

@@ -82,7 +82,7 @@ class QUILLET_API IWSMenuItem : public CImOQuery {
     virtual CImObT<IImWStr> GetRightImage() { return {}; }
 
     /// Has the row filled with colours in place of the stock highlight. The first is only stored.
-    virtual void SetColors(COLORREF unused, COLORREF hover, COLORREF pressed, COLORREF normal) {}
+    virtual void SetColors(COLORREF unused, COLORREF pressed, COLORREF hover, COLORREF normal) {}
     virtual int HasColors() { return 0; }
     virtual COLORREF GetColor1() { return kNoColor; }
     virtual COLORREF GetColor2() { return kNoColor; }
@@ -179,9 +179,9 @@ class IWSMenuLib : public IGovaEvent {
 
     /// An empty `IWSMenuDesc`.
     virtual CImObj NewMenuDesc() { return {}; }
-    /// Opens at a screen point; `flags` are `WSMENU_FLAG`s. A `CWSkinDraw` in `drawer` paints the background. Without
-    /// one the menu has the standard frame, blended like the `IWSkinDrawBackImageAlpha` in `background` if there is
-    /// one.
+    /// Opens at a screen point; `flags` are `WSMENU_FLAG`s. A `CWSkinDraw` in `drawer` paints the first level's
+    /// background. Otherwise a level has the standard frame, in the body colour of the `IWSkinDrawBackImageAlpha` in
+    /// `background` if that is not empty; any other value there asks for the plain menu picture.
     virtual int TrackPopupMenu(HWND owner, CImObT<IWSMenuDesc> desc, unsigned flags, int x, int y, CImObj drawer = {},
                                CImObj background = {}) {
         return -1;

@@ -2,6 +2,7 @@
 #include "dastrel/dastrel.h"
 #include "dastrel/imlanguage.h"
 #include "factory/Creators.h"
+#include "theme/StockFrame.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinStatic.h"
@@ -46,20 +47,6 @@ constexpr CaptionButton kPin = {"btn_topmost", "btn_topmost", "topmostbtn", &IWS
 constexpr CaptionButton kUnpin = {"btn_not_topmost", "btn_not_topmost", "topmostbtn1", &IWSkin::SetNotTopMostBtn,
                                   nullptr};
 
-CImObT<CWSkinDraw> NewThemedFace() {
-    const CImObT<IWSkinDrawBackImageAlpha> face = g_skinRes->NewDrawBackImageAlpha();
-    face->SetLeftTopImage(L"image\\newskin\\frame\\top_left.png");
-    face->SetRightTopImage(L"image\\newskin\\frame\\top_right.png");
-    face->SetLeftBottomImage(L"image\\newskin\\frame\\bottom_left.png");
-    face->SetRightBottomImage(L"image\\newskin\\frame\\bottom_right.png");
-    face->SetLeftImage(L"image\\newskin\\frame\\mid_left.png");
-    face->SetRightImage(L"image\\newskin\\frame\\mid_right.png");
-    face->SetTopImage(L"image\\newskin\\frame\\top_mid.png");
-    face->SetBottomImage(L"image\\newskin\\frame\\bottom_mid.png");
-    face->SetScaleImage(L"image\\newskin\\frame\\rgn.png");
-    return face;
-}
-
 CImObT<CWSkinDraw> NewClassicFace() {
     const CImObT<IWSkinDrawBackImageEx> face = g_skinRes->NewDrawBackImageEx();
     const CImgLoadModeLock untinted(kImgLoadUntinted);
@@ -87,7 +74,7 @@ public:
           m_chat(m_themed && title && title == kChatTitle) {}
 
     void SetFace() {
-        m_frame.m_bkDraw = m_themed ? NewThemedFace() : NewClassicFace();
+        m_frame.m_bkDraw = m_themed ? CImObT<CWSkinDraw>(NewStockFrame()) : NewClassicFace();
         m_owner->SetBkDraw(m_frame.m_bkDraw);
         if (m_owner)
             m_owner->SetRgnParam(m_themed ? kThemedCornerSize : kClassicCornerSize,

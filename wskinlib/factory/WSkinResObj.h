@@ -97,6 +97,7 @@ public:
     // Info tips
 
     // Combo box
+    CWSCtrl CreateComboBox(IWSkin* owner, CWSCtrl parent) override;
 
     // Theme
     COLORREF BlendColor(COLORREF first, COLORREF second, float weight) override;

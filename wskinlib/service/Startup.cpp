@@ -4,19 +4,19 @@
 #include "factory/Presets.h"
 #include "factory/WSkinResObj.h"
 #include "imdragmgr/DragMgr.h"
+#include "popup/WSComboBoxListLib.h"
+#include "popup/WSMenuLib.h"
 #include "service/WSkinLibObj.h"
 #include "theme/WSkinBackgroundMgr.h"
-#include "wskinlib/IWSComboBoxList.h"
-#include "wskinlib/IWSMenu.h"
 #include "wskinlib/IWSMsgTip.h"
 #include "wskinlib/IWSToolTip.h"
 
-IWSComboBoxListLib* g_ComboBoxListLib = IWSComboBoxListLib::GetNull();
+IWSComboBoxListLib* g_ComboBoxListLib = CWSComboBoxListLib::GetInstance();
 IWSkinBackgroundMgr* g_skinBgMgr = CWSkinBackgroundMgr::GetInstance();
 const bool g_presetsInstalled = CRindalLoadConfigDef::Install();
 IWSkinLib* g_skinLib = CWSkinLib::GetInstance();
 IWSkinRes* g_skinRes = CWSkinResObj::GetInstance();
-IWSMenuLib* g_menuLib = IWSMenuLib::GetNull();
+IWSMenuLib* g_menuLib = CWSMenuLib::GetInstance();
 IWSMsgTipLib* g_tipLib = IWSMsgTipLib::GetNull();
 IWSToolTipLib* g_toolTipLib = IWSToolTipLib::GetNull();
 IImDragMgr* g_dragMgr = CImDragMgr::GetInstance();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+#include "tavlon/wlwnd.h"
+
+/// Dispatches the thread's messages for as long as `popup` has a window, then calls `end`. A `WM_QUIT` stops it early
+/// and is posted again afterwards, for the loop outside. The caller keeps the object `popup` alive.
+void RunModalLoop(const wnd_lib::WLWndBase& popup, const std::function<void()>& end);

@@ -1,0 +1,76 @@
+#include "popup/WSMenuLib.h"
+
+#include "popup/ModalLoop.h"
+#include "popup/WSMenu.h"
+#include "popup/WSMenuDesc.h"
+#include "wskinlib/IWSkinRes.h"
+
+CWSMenuLib* CWSMenuLib::GetInstance() {
+    static CWSMenuLib instance;
+    return &instance;
+}
+
+CImObj CWSMenuLib::NewMenuDesc() {
+    return New<CWSMenuDescObj>();
+}
+
+int CWSMenuLib::TrackPopupMenu(HWND owner, CImObT<IWSMenuDesc> desc, unsigned flags, int x, int y, CImObj drawer,
+                               CImObj background) {
+    const RECT anchor = {x, y, x, y};
+    return TrackPopupMenuEx(owner, std::move(desc), flags, &anchor, 0, std::move(drawer), std::move(background), {});
+}
+
+int CWSMenuLib::TrackPopupMenuEx(HWND owner, CImObT<IWSMenuDesc> desc, unsigned flags, const RECT* anchor,
+                                 unsigned placement, CImObj drawer, CImObj background, CImObj params) {
+    CloseMenu(0);
+    if (desc.IsNull() || desc->IsAllHidden())
+        return CWSMenu::kNoChoice;
+    if (background.IsNull())
+        background = g_skinRes->NewDrawBackImageAlpha();
+
+    const CImObj holder = New<CWSMenuObj>();
+    CWSMenu& menu = *CWSMenuObj::MenuOf(holder);
+    menu.SetMenuDesc(std::move(desc));
+    menu.SetMenuDraw(drawer);
+    menu.SetAlphaSrc(background);
+    menu.SetPlace(anchor ? *anchor : RECT{}, flags, placement);
+    menu.SetMenuParam(params);
+    return RunMenu(owner, holder);
+}
+
+int CWSMenuLib::RunMenu(HWND owner, const CImObj& holder) {
+    CWSMenu& menu = *CWSMenuObj::MenuOf(holder);
+    m_owner = owner;
+    m_current = holder;
+
+    menu.Open("CWSMENU", owner);
+    menu.SetFocus();
+    menu.SetActiveWindow();
+    if (menu.m_hWnd) {
+        ::BringWindowToTop(menu);
+        ::SetForegroundWindow(menu);
+    }
+    RunModalLoop(menu, [&] { menu.Close(); });
+
+    m_owner = nullptr;
+    m_current.Clear();
+    return menu.GetResult();
+}
+
+int CWSMenuLib::IsMenuWnd(HWND wnd) {
+    CWSMenu* root = CWSMenuObj::MenuOf(m_current);
+    return wnd && root && root->m_hWnd && (root->m_hWnd == wnd || root->FindChildByWnd(wnd));
+}
+
+HWND CWSMenuLib::GetMenuWnd() {
+    const CWSMenu* root = CWSMenuObj::MenuOf(m_current);
+    return root ? root->m_hWnd : nullptr;
+}
+
+void CWSMenuLib::CloseMenu(int) {
+    const CImObj holder = m_current;
+    if (CWSMenu* root = CWSMenuObj::MenuOf(holder)) {
+        root->SendMessageW(CWSMenu::kEndMessage, static_cast<WPARAM>(CWSMenu::kNoChoice));
+        root->Close();
+    }
+}
