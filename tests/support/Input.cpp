@@ -1,6 +1,7 @@
 #include "support/Input.h"
 
 #include <ranges>
+#include <vector>
 
 namespace {
 
@@ -45,8 +46,15 @@ void Mouse::Send(DWORD flags, int data) {
 void Mouse::MoveTo(POINT point) {
     if (m_wnd)
         ClientToScreen(m_wnd, &point);
+    // Moving the pointer makes Wine reread the modifiers from the display, which knows nothing of simulated keys.
+    std::vector<int> held = {VK_SHIFT, VK_CONTROL};
+    std::erase_if(held, [](int key) { return GetKeyState(key) >= 0; });
     SetCursorPos(point.x, point.y);
     Pump();
+    for (const int key : held) {
+        if (GetKeyState(key) >= 0)
+            SendKey(key, 0);
+    }
 }
 
 void Mouse::Press(POINT point, Button button) {
