@@ -39,7 +39,8 @@ class IWSkinRText : public IWSkinCtrlBase {
     virtual void SetTextCharacterExtra(int extra) {}
     virtual int GetTextCharacterExtra() { return 0; }
 
-    /// Underlines a range of the stored text; a click on it posts `OnBtnClickUp`. A start of -1 removes it.
+    /// Underlines a range of the stored text; a click on it posts `OnBtnClickUp`. A start of -1 removes it. In a
+    /// window that is moved by its background, the control needs `SetProcessMouseMsg(1)` to get the click.
     virtual void SetTextBtnInfo(int start, int length, COLORREF color) {}
     /// A rounded box behind a text that has such a range.
     virtual void SetRoundRect(int on, COLORREF color) {}
