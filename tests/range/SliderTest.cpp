@@ -1,0 +1,186 @@
+#include <climits>
+
+#include "support/SkinTest.h"
+#include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/IWSkinRange.h"
+#include "wskinlib/IWSkinRes.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+/// The slider starts at (20, 20) and its thumb of 5 travels 100 pixels.
+class SliderTest : public SkinTest {
+protected:
+    void AddSlider(int vertical = 0) {
+        ctrl = Place(g_skinRes->CreateSlider(Skin(), {}, 0), vertical ? RECT{20, 20, 25, 125} : RECT{20, 20, 125, 40});
+        Slider()->SetVertical(vertical);
+        Show(0);
+        listener.Forget();
+    }
+    IWSkinSlider* Slider() const { return ctrl->QuerySlider(); }
+    CWSCtrl Thumb() const { return Slider()->GetThumbCtrl(); }
+    void Show(int value, int notify = 0) {
+        Slider()->SetValue(value);
+        Slider()->UpdateThumb(notify);
+    }
+    void DragTo(POINT point) {
+        mouse.MoveTo(point);
+        Wait(50);
+    }
+
+    CWSCtrl ctrl;
+};
+
+TEST_F(SliderTest, ThumbFollowsTheMouseAndTheValueRoundsUp) {
+    AddSlider();
+    mouse.Press({22, 30});
+    EXPECT_TRUE(Slider()->GetPressed());
+    for (const auto& [x, value] : {std::pair{52, 3}, {57, 4}, {300, 10}}) {
+        DragTo({x, 80});
+        EXPECT_EQ(Slider()->GetValue(), value);
+    }
+    EXPECT_EQ(Thumb()->GetPos(), WLPoint(100, 0));
+    EXPECT_STREQ(Thumb()->QueryBtn()->GetToolTipStrW()->GetStr(), L"10");
+
+    mouse.Release();
+    EXPECT_FALSE(Slider()->GetPressed());
+    EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange", "OnSliderPosChange", "OnSliderPosChange", "OnSliderThumbUp"));
+}
+
+TEST_F(SliderTest, VerticalSliderHasItsMaximumAtTheTop) {
+    AddSlider(1);
+    EXPECT_EQ(Thumb()->GetRect(), WLRect(20, 120, 25, 125));
+    mouse.Press({22, 122});
+    DragTo({22, 42});
+    mouse.Release();
+    EXPECT_EQ(Slider()->GetValue(), 8);
+    mouse.Click({22, 90});
+    EXPECT_EQ(Slider()->GetValue(), 3);
+}
+
+TEST_F(SliderTest, UpdateThumbRepaintsAndNotifiesOnlyWhenAsked) {
+    AddSlider();
+    Pump();
+    Show(4);
+    EXPECT_EQ(Thumb()->GetPos().x, 40);
+    EXPECT_TRUE(GetUpdateRect(window.Handle(), nullptr, FALSE));
+    EXPECT_THAT(Heard(), IsEmpty());
+    Show(99, 1);
+    EXPECT_EQ(Slider()->GetValue(), 10);
+    EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange"));
+}
+
+TEST_F(SliderTest, LargeRangesDoNotOverflow) {
+    AddSlider();
+    Slider()->SetMax(2'000'000'000);
+    Show(1'500'000'000, 1);
+    EXPECT_EQ(Thumb()->GetPos().x, 75);
+    EXPECT_EQ(Slider()->GetValue(), 1'500'000'000);
+
+    Slider()->SetMin(INT_MIN);
+    Slider()->SetMax(INT_MAX);
+    Show(0, 1);
+    EXPECT_EQ(Thumb()->GetPos().x, 50);
+    EXPECT_EQ(Slider()->GetValue(), 0);
+}
+
+TEST_F(SliderTest, PressOnTheTrackJumpsAndTheMarkLeadsBack) {
+    AddSlider();
+    EXPECT_EQ(Slider()->GetMarkValue(), 0);
+    Show(2);
+    mouse.Click({80, 30});
+    EXPECT_EQ(Thumb()->GetPos().x, 60);
+    EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange", "OnBtnClickDown"));
+
+    Slider()->SetMarkVisible(1);
+    mouse.Click({110, 30});
+    EXPECT_EQ(Slider()->GetValue(), 9);
+    listener.Forget();
+    mouse.Click(CentreOf(Slider()->GetMarkCtrl()));
+    EXPECT_EQ(Slider()->GetValue(), 2);
+    EXPECT_EQ(Thumb()->GetPos().x, 20);
+    EXPECT_THAT(Heard(), ElementsAre("OnSliderThumbDown"));
+}
+
+TEST_F(SliderTest, ResizingKeepsTheValue) {
+    AddSlider();
+    Show(5, 1);
+    listener.Forget();
+    ctrl->SetSize(205, 30, 1);
+    EXPECT_EQ(Slider()->GetValue(), 5);
+    EXPECT_THAT(Heard(), IsEmpty());
+    mouse.Click({180, 30});
+    EXPECT_EQ(Slider()->GetValue(), 8);
+}
+
+TEST_F(SliderTest, FillUncoversItsPictureUpToTheThumb) {
+    AddSlider();
+    const PictureFile track(4, 4, kBlue), fill(TestPixels::Columns(100, 4, {kRed, kGreen}));
+    Slider()->SetTrackImage(track);
+    Slider()->SetFillImage(fill);
+    Slider()->SetTrackRect(0, 8, 100, 12);
+    Show(7);
+    EXPECT_EQ(Paint()->BoundsOf(kRed), WLRect(20, 28, 70, 32));
+    EXPECT_EQ(Paint()->BoundsOf(kBlue), WLRect(92, 28, 120, 32));
+
+    Slider()->SetMin(-10);
+    Show(-1);
+    EXPECT_EQ(Paint()->Count(kRed), 0);
+
+    Remove(ctrl);
+    AddSlider(1);
+    const PictureFile upright(TestPixels::Rows(5, 105, {kGreen, kRed}));
+    Slider()->SetFillImage(upright);
+    Show(3);
+    EXPECT_EQ(Paint()->InkBounds(), WLRect(20, 92, 25, 125));
+    EXPECT_EQ(Paint()->Count(kGreen), 0);
+}
+
+TEST_F(SliderTest, EmptyRangeAndFlatTrackAreHarmless) {
+    AddSlider();
+    const PictureFile fill(4, 4, kRed);
+    Slider()->SetFillImage(fill);
+    Show(5);
+    Slider()->SetTrackRect(3, 3, 3, 3);
+    for (const int vertical : {1, 0}) {
+        Slider()->SetVertical(vertical);
+        EXPECT_EQ(Paint()->Count(kRed), 0);
+    }
+
+    Slider()->SetMin(10);
+    Slider()->SetMarkVisible(1);
+    EXPECT_TRUE(Slider()->GetMarkCtrl()->GetVisible());
+    Slider()->UpdateThumb(1);
+    mouse.Click({100, 30});
+    EXPECT_EQ(Slider()->GetValue(), 5);
+}
+
+TEST_F(SliderTest, AnyListenerMayRemoveTheSlider) {
+    const std::function<void()> stories[] = {
+        [&] { Show(5, 1); },
+        [&] { mouse.Click({80, 30}); },
+        [&] {
+            mouse.Press({22, 30});
+            DragTo({60, 30});
+            mouse.Release();
+        },
+    };
+    listener.On("OnSliderPosChange", [&](auto&) { Remove(ctrl); });
+    for (const auto& story : stories) {
+        AddSlider();
+        story();
+        EXPECT_TRUE(ctrl.IsNull());
+        EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange"));
+    }
+}
+
+TEST_F(SliderTest, ThumbThatOutlivesItsSliderReportsToNobody) {
+    AddSlider();
+    const CWSCtrl thumb = Thumb();
+    const CImObj held = thumb.GetCtrlObj();
+    Remove(ctrl);
+    EXPECT_EQ(thumb->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
+}
+
+}  // namespace
