@@ -23,7 +23,7 @@ TEST_F(ProgressTest, BarShowsThePositionsShareOfTheRange) {
     const struct {
         int pos, range, painted;
     } cases[] = {
-        {50, 100, 99}, {1, 3, 66},   {20'000'000, 40'000'000, 99},
+        {50, 100, 99}, {1, 3, 66},    {20'000'000, 40'000'000, 99},
         {3, 198, 3},   {2, 198, 0},  // too short for its two ends
         {-1, 100, 0},  {-50, 100, 0}, {5, 0, 0},
     };

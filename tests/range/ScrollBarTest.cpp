@@ -180,7 +180,8 @@ TEST_P(ScrollBarTest, PicturesFollowTheMouse) {
     Bar()->SetTrackImages(normal, nullptr, nullptr);
     const auto looks = [&] {
         const auto canvas = Paint();
-        return std::vector{canvas->Pixel(At(25)), canvas->Pixel(At(40)), canvas->Pixel(At(120)), canvas->Pixel(At(145))};
+        return std::vector{canvas->Pixel(At(25)), canvas->Pixel(At(40)), canvas->Pixel(At(120)),
+                           canvas->Pixel(At(145))};
     };
 
     EXPECT_THAT(looks(), ElementsAre(kRed, kRed, kRed, kButtonFill));

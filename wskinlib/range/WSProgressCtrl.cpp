@@ -6,11 +6,24 @@
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinStaticDraw.h"
 
+namespace {
+
+/// A position far beyond the range makes the bar too long to be drawn at all, and the trough would look empty.
+class ProgressBar : public CWSkinStaticXEx {
+public:
+    void AdjustCtrlRect() override { m_rect.right = m_rect.left + std::min<int>(GetSize().cx, kLongestDrawn); }
+
+private:
+    static constexpr int kLongestDrawn = 32767;
+};
+
+}  // namespace
+
 int CWSProgressCtrl::Create(IWSkin* owner, CWSCtrl parent) {
     if (!CWSkinStaticXEx::Create(owner, std::move(parent)))
         return 0;
     SetDraw(g_skinRes->NewStaticDraw());
-    m_bar.Value() = New<CWSkinStaticXEx>();
+    m_bar.Value() = New<ProgressBar>();
     m_bar->Create(owner, this);
     m_bar->SetDraw(g_skinRes->NewStaticDraw());
     return 1;
