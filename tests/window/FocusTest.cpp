@@ -1,0 +1,117 @@
+#include "Spy.h"
+#include "wskinlib/IWSkinRes.h"
+
+namespace {
+
+class SkinFocusTest : public HostedSkinTest {
+protected:
+    Spy* first = AddSpy(&skin, {10, 10, 50, 50});
+    Spy* second = AddSpy(&skin, {60, 10, 100, 50});
+};
+
+TEST_F(SkinFocusTest, APressMovesTheFocusAndBothSidesHearOfIt) {
+    first->SetAutoAcceptFocus(1);
+    second->SetFocusAccept(first);
+    skin.SetCtrlFocus(second);
+    listener.Forget();
+    mouse.Click({70, 20});
+    EXPECT_EQ(skin.GetCtrlFocus(), first);
+    EXPECT_THAT(first->Take(), ElementsAre("focus"));
+    EXPECT_THAT(second->Take(), ElementsAre("focus", "blur", "down", "up"));
+    EXPECT_THAT(Heard("OnSkinCtrl"), testing::IsSupersetOf({"OnSkinCtrlKillFocus", "OnSkinCtrlFocusChange"}));
+}
+
+TEST_F(SkinFocusTest, APressOnTheBackgroundTakesOnlySomeKindsOfFocus) {
+    const struct {
+        int accept, strong, weak;
+        bool keeps;
+    } cases[] = {{0, 0, 0, true}, {0, 0, 1, false}, {1, 0, 0, false}, {1, 1, 0, true}};
+    for (const auto& [accept, strong, weak, keeps] : cases) {
+        skin.SetBGAcceptFocus(accept);
+        first->SetStrongFocus(strong);
+        first->SetWeakFocus(weak);
+        skin.SetCtrlFocus(first);
+        mouse.Click({150, 100});
+        EXPECT_EQ(skin.GetCtrlFocus() == first, keeps) << accept << strong << weak;
+    }
+}
+
+TEST_F(SkinFocusTest, TheControlKeepsItsPlaceUnlessAChildWindowTakesTheFocus) {
+    skin.SetCtrlFocus(first);
+    SetFocus(window.Handle());
+    host.SetFocus();
+    EXPECT_THAT(first->Take(), ElementsAre("focus", "blur", "focus"));
+
+    const HostWnd child(WS_CHILD | WS_VISIBLE, host, {0, 100, 20, 120});
+    child.SetFocus();
+    EXPECT_THAT(first->Take(), ElementsAre("blur", "blur"));
+    EXPECT_TRUE(skin.GetCtrlFocus().IsNull());
+    EXPECT_FALSE(skin.HasFocus());
+}
+
+TEST_F(SkinFocusTest, AClaimedFocusIsLostWhenTheClaimEnds) {
+    skin.SetCtrlFocus(first);
+    listener.Answer("OnSkinHasFocus", 1);
+    SetFocus(window.Handle());
+    Wait(300);
+    EXPECT_THAT(first->Take(), ElementsAre("focus"));
+    listener.Answer("OnSkinHasFocus", 0);
+    Wait(300);
+    EXPECT_THAT(first->Take(), ElementsAre("blur"));
+}
+
+TEST_F(SkinFocusTest, AListenerMayRemoveTheControlThatLosesTheFocus) {
+    skin.SetCtrlFocus(first);
+    listener.On("OnSkinCtrlKillFocus", [](const Notification& heard) { Remove(heard.Sender()); });
+    skin.SetCtrlFocus(second);
+    EXPECT_EQ(listener.Count("OnSkinCtrlKillFocus"), 1);
+    EXPECT_EQ(skin.GetCtrlFocus(), second);
+}
+
+TEST_F(SkinFocusTest, TabWrapsOnlyForwardAndSkipsNothing) {
+    EXPECT_FALSE(skin.DoTab(1, 1));
+    const HostWnd child(WS_CHILD | WS_VISIBLE, host, {0, 100, 20, 120});
+    skin.GetTabList().AddSkinCtrl(first);
+    skin.GetTabList().AddWndCtrl(child);
+    skin.GetTabList().AddSkinCtrl(second);
+    second->SetVisible(0);
+
+    std::string path;
+    for (const auto& [forward, wrap] : {std::pair(0, 0), {0, 1}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {1, 0}, {1, 1}}) {
+        EXPECT_TRUE(skin.DoTab(forward, wrap));
+        path += GetFocus() == child ? 'w' : first->HasCtrlFocus() ? '1' : second->HasCtrlFocus() ? '2' : '?';
+    }
+    EXPECT_EQ(path, "11w22w21");
+
+    skin.GetTabList().RemoveSkinCtrl(first);
+    skin.ResetTabFocus();
+    EXPECT_EQ(GetFocus(), child.m_hWnd);
+    skin.Destroy();
+    skin.GetTabList().AddWndCtrl(child);
+    EXPECT_EQ(skin.GetTabList().GetSize(), 0);
+}
+
+TEST_F(SkinFocusTest, ARadioSetIsOneStop) {
+    auto set = std::make_unique<CWSkinRadioSet>();
+    set->SetSize(2);
+    for (const int index : {0, 1})
+        set->SetAt(index, g_skinRes->CreateRadio(&skin, {}, 0, nullptr));
+    skin.GetTabList().AddRadioSet(set.get());
+    skin.GetTabList().AddSkinCtrl(first);
+
+    skin.DoTab(1, 1);
+    EXPECT_TRUE(set->GetAt(0)->HasCtrlFocus());
+    set->SetSel(1);
+    skin.DoTab(1, 1);
+    EXPECT_TRUE(first->HasCtrlFocus());
+    skin.DoTab(1, 1);
+    EXPECT_TRUE(set->GetAt(1)->HasCtrlFocus());
+
+    Remove(set->GetAt(0));
+    Remove(set->GetAt(1));
+    set.reset();
+    EXPECT_TRUE(skin.DoTab(1, 1));
+    EXPECT_TRUE(skin.GetCtrlFocus().IsNull());
+}
+
+}  // namespace

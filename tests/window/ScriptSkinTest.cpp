@@ -1,0 +1,67 @@
+#include "Spy.h"
+#include "pellow/pellow.h"
+#include "tavlon/imscript.h"
+#include "wskinlib/IWSkinRes.h"
+#include "wskinlib/WSkinObjX.h"
+
+namespace {
+
+class ScriptSkinTest : public SkinTest {
+protected:
+    ScriptSkinTest() {
+        const RECT rect = {600, 100, 900, 300};
+        wnd->CreateWnd(nullptr, "ScriptSkin", WS_POPUP | WS_VISIBLE, 0, &rect);
+        wrapper = g_skinRes->OnScriptEvent(1, CImObj::ListOf({wnd, true}));
+        skin = g_skinLib->GetSkinFromWnd(wnd->GetHwnd());
+        mouse.Over(wnd->GetHwnd());
+    }
+
+    CImObT<CPellow> wnd = New<CPellow>();
+    CImObj wrapper;
+    IWSkin* skin = nullptr;
+};
+
+TEST_F(ScriptSkinTest, CommandsReachTheWindowsSkin) {
+    ASSERT_NE(skin, nullptr);
+    EXPECT_TRUE(skin->GetPySkinObj() == wrapper);
+    EXPECT_TRUE(wrapper.Call(2) == wnd);
+    EXPECT_STREQ(wrapper.Call(-100).GetAStr(), "qo.skin.skin.CQuillet");
+    int handled = 1;
+    wrapper.Call(30, {}, handled);
+    EXPECT_EQ(handled, 0);
+
+    wrapper.Call(6, 5);
+    EXPECT_EQ(wrapper.Call(7).GetInt(), 1);
+    BYTE alpha = 0;
+    wrapper.Call(5, 0x180);
+    GetLayeredWindowAttributes(wnd->GetHwnd(), nullptr, &alpha, nullptr);
+    EXPECT_EQ(alpha, 0x80);
+
+    const CImObj ctrl = AddSpy(skin, {})->GetRefObj();
+    wrapper.Call(26, ctrl);
+    EXPECT_TRUE(wrapper.Call(25) == ctrl);
+    EXPECT_TRUE(g_skinRes->NewSkinObjX(nullptr, 1).IsNull());
+}
+
+TEST_F(ScriptSkinTest, PreparesAFrameWithOneHeightForBothBands) {
+    wrapper.Call(1, CImObj::ListOf({"", true, false, true, "", "Title", 99, 30, true, true, 150, 120}));
+    EXPECT_TRUE(wrapper.Call(17).IsNotNull() && wrapper.Call(18).IsNotNull() && wrapper.Call(19).IsNull());
+    const wnd_lib::WLRect client = CWSCtrl(wrapper.Call(29))->GetRect();
+    EXPECT_EQ(std::pair(client.top, client.bottom), std::pair(30L, 170L));
+}
+
+TEST_F(ScriptSkinTest, AClickCallsTheCallableWhichMayDropTheSkin) {
+    const CImObj btn = g_skinRes->OnScriptEvent(8, CImObj::ListOf({wrapper.Call(24), false}));
+    CWSCtrl(btn)->SetFromLTWH(10, 10, 80, 30, 1);
+    CImObj sender;
+    CWSCtrl(btn)->SetEvents(CWSkinScriptEvent::EVENT_CLICK_UP, g_pyLib->MakeCallable([&](const CImObj& argument) {
+        sender = argument;
+        wrapper.Clear();
+        return CImObj();
+    }));
+    mouse.Click({20, 20});
+    EXPECT_TRUE(sender.GetPtr() && sender == btn);
+    EXPECT_EQ(g_skinLib->GetSkinFromWnd(wnd->GetHwnd()), nullptr);
+}
+
+}  // namespace

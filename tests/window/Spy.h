@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/SkinTest.h"
+#include "wskinlib/WSkin.h"
+
+/// A control that takes the mouse, writes down what its window does with it, and then runs `react`.
+class Spy : public CWSkinCtrl {
+public:
+    int Create(IWSkin* owner, CWSCtrl parent) override {
+        CWSkinCtrl::Create(owner, parent);
+        SetProcessMouseMsg(1);
+        return 1;
+    }
+
+    void OnSetFocus() override { Note("focus"); }
+    void OnKillFocus() override { Note("blur"); }
+    void _OnLButtonDown(int, int, unsigned) override {
+        SetCtrlCapture();
+        Note("down");
+    }
+    void _OnLButtonUp(int, int, unsigned) override { Note("up"); }
+    void _OnMouseWheel(int x, int y, short delta, unsigned flags) override {
+        Note("wheel " + std::to_string(x) + " " + std::to_string(delta) + " " + std::to_string(flags));
+    }
+    void _OnMouseMove(int, int, unsigned) override {
+        hovered = true;
+        React();
+    }
+    void _ResetState() override {
+        hovered = false;
+        React();
+    }
+    void _OnPaint(wnd_lib::WLDC& dc) override {
+        ++paints;
+        dc.FillSolidRect(GetRect(), color);
+        React();
+    }
+    LRESULT _ProcessMessage(UINT message, WPARAM, LPARAM, int&) override {
+        if (message == WM_KEYDOWN)
+            Note("key");
+        return 0;
+    }
+    int GetCursor(int, int, HICON& answer) override { return (answer = cursor) != nullptr; }
+
+    std::vector<std::string> Take() { return std::exchange(m_calls, {}); }
+
+    std::function<void()> react;
+    COLORREF color = kRed;
+    HICON cursor = nullptr;
+    bool hovered = false;
+    int paints = 0;
+
+private:
+    void Note(std::string call) {
+        m_calls.push_back(std::move(call));
+        React();
+    }
+    void React() {
+        if (const auto reaction = react)
+            reaction();
+    }
+
+    std::vector<std::string> m_calls;
+};
+
+inline Spy* AddSpy(IWSkin* skin, const wnd_lib::WLRect& rect) {
+    Spy* spy = Create<Spy>(skin, {});
+    spy->SetFromLTWH(rect.left, rect.top, rect.Width(), rect.Height(), 1);
+    spy->SetSkinEvent(skin->GetSkinEvent());
+    return spy;
+}
+
+/// A host's own window, which writes down the messages that reach it and survives `WM_CLOSE`.
+class HostWnd : public wnd_lib::WLWnd {
+public:
+    static constexpr LRESULT kAnswer = 77;
+
+    explicit HostWnd(DWORD style = WS_POPUP | WS_VISIBLE, HWND parent = nullptr,
+                     const RECT& rect = wnd_lib::WLRect::FromSize(600, 100, 200, 150)) {
+        CreateW(0, L"QuilletHost", L"", style, &rect, parent);
+    }
+
+    LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        seen.push_back(message);
+        if (react)
+            react(message);
+        return message == WM_USER || message == WM_CLOSE ? kAnswer : DefWndProc(message, wParam, lParam);
+    }
+    int Count(UINT message) const { return static_cast<int>(std::ranges::count(seen, message)); }
+
+    std::vector<UINT> seen;
+    std::function<void(UINT)> react;
+};
+
+/// A skin on a `HostWnd`, beside the fixture's window.
+class HostedSkinTest : public SkinTest {
+protected:
+    HostedSkinTest() {
+        skin.Create(host, 1);
+        skin.SetSkinEvent(&listener);
+        skin.SetBkColor(kWhite);
+        SetForegroundWindow(host);
+        mouse.Over(host);
+        Pump();
+        listener.Forget();
+    }
+    ~HostedSkinTest() override { listener.Reset(); }
+
+    HostWnd host;
+    CWSkinObj skin;
+};
