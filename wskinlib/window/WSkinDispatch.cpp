@@ -22,11 +22,12 @@ void TellChildSkinsOfMove(const CWSkinRef& owner, WPARAM wParam, LPARAM windowPo
     }
 }
 
-bool IsOverOtherWindow(const WLWndBase& wnd, UINT message, WPARAM keys, POINT point) {
+// This calls out: the system finds the window at a point by sending hit tests.
+bool IsOverOtherWindow(HWND wnd, UINT message, WPARAM keys, POINT point) {
     if (keys == 0 && (message == WM_MOUSEMOVE || message == WM_MOUSEWHEEL))
         return false;
     if (message != WM_MOUSEWHEEL)
-        wnd.ClientToScreen(&point);
+        ::ClientToScreen(wnd, &point);
     HWND under = ::WindowFromPoint(point);
     return under && under != wnd;
 }
@@ -151,7 +152,7 @@ CWSkinObj::Answer CWSkinObj::OfferToListener(const Message& message) {
 
 CWSkinObj::Answer CWSkinObj::HandleBeforeControls(const Message& message) {
     const CWSkinRef self(this);
-    if (message.IsMouse() && IsOverOtherWindow(GetWnd(), message.id, message.wParam, message.Point())) {
+    if (message.IsMouse() && IsOverOtherWindow(m_hWnd, message.id, message.wParam, message.Point()) && self) {
         ResetCtrlState();
         if (self) {
             SetCtrlCapture({});
