@@ -13,6 +13,7 @@ constexpr POINT kMouseParking = {1200, 850};
 
 /// The system makes some things at their first use and keeps them. That must not look like a leak.
 void WarmUp() {
+    WLWnd().CreateW(0, L"QuilletTestW", L"", WS_POPUP | WS_VISIBLE, &SkinWindow::kDefaultRect, nullptr);  // no icon
     SkinWindow window;
     Mouse(window.Handle()).Click({5, 5});
     for (const wchar_t* cursor : {IDC_ARROW, IDC_HAND, IDC_IBEAM, IDC_NO, IDC_SIZEALL, IDC_SIZENS, IDC_SIZEWE,
@@ -29,6 +30,9 @@ void WarmUp() {
     Canvas canvas(8, 8);
     RECT rect = canvas.Rect();
     DrawFocusRect(canvas, &rect);
+    DrawEdge(canvas, &rect, EDGE_RAISED, BF_RECT);
+    for (int color = 0; color <= COLOR_MENUBAR; ++color)
+        GetSysColorBrush(color);
     g_skinLib->DrawTextGDIPlus(canvas, &rect, nullptr, kBlack, L"x", 0, 0);
 }
 
