@@ -73,7 +73,7 @@ def tab(w, h, paint, _):
 def caption(w, h, paint, glyph):
     """A title-band button. The faint rim keeps its white glyph visible on a light theme colour."""
     rim = "".join(
-        f'<g transform="translate({offset})">{_glyph(w, h, shade(0.1), glyph)}</g>'
+        f'<g transform="translate({offset})">{_glyph(w, h, shade(0.17), glyph)}</g>'
         for offset in ("-1 0", "1 0", "0 -1", "0 1")
     )
     return _rect(0, 0, w, h, paint.fill) + rim + _glyph(w, h, paint.ink, glyph)

@@ -97,13 +97,15 @@ void GalleryWindow::BuildNavigation(const CWSCtrl& client) {
     column->QueryStatic()->SetBkColor(kPaperColor);
     column->QueryStatic()->ModifyAlpha(column);
 
+    const int room = client->GetSize().cy - 2 * kNavigationMargin;
+    const int pitch = std::min(kTabHeight + kTabGap, room / static_cast<int>(AllPages().size()));
     int top = kNavigationMargin;
     for (const PageEntry& entry : AllPages()) {
         const CWSCtrl button = CreateTab(column, entry.info);
-        button->SetFromLTRH(kNavigationMargin, top, kNavigationMargin, kTabHeight, 1);
+        button->SetFromLTRH(kNavigationMargin, top, kNavigationMargin, pitch - kTabGap, 1);
         button->SetSkinEvent(this);
         m_tabs.push_back({&entry, button, {}, {}});
-        top += kTabHeight + kTabGap;
+        top += pitch;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "Tour.h"
 
 inline constexpr COLORREF kTextColor = RGB(32, 32, 32);
-inline constexpr COLORREF kQuietTextColor = RGB(112, 112, 112);
+inline constexpr COLORREF kQuietTextColor = RGB(92, 92, 92);
 inline constexpr COLORREF kRuleColor = RGB(228, 228, 228);
 inline constexpr COLORREF kPaperColor = RGB(255, 255, 255);
 

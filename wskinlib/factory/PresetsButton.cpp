@@ -2,12 +2,16 @@
 
 #include "factory/Creators.h"
 #include "factory/Presets.h"
-#include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/WSkinBtnDraw.h"
 
 namespace presets {
 namespace {
 
-constexpr auto HasPictures = Has<&IWSkinQuery::QueryBtn4State>;
+/// A button with a drawer of another class answers the query too: with the null drawer, which does not say that it is.
+bool HasPictures(const CWSCtrl& btn) {
+    IWSkinBtn4State* look = btn->QueryBtn4State();
+    return look->IsNotNull() && look != CWSkinBtnDraw4State::GetNull();
+}
 
 bool HasIconOrPictures(const CWSCtrl& btn) {
     return Has<&IWSkinQuery::QueryIconBtn>(btn) || HasPictures(btn);
