@@ -6,7 +6,7 @@ list_sources() {
         realpath -z --relative-to="$root" "$@"
     else
         find "$root" \( -path "$root/build" -o -name '.?*' ! -path "$root" \) -prune -o \
-            \( -name '*.cpp' -o -name '*.h' \) -printf '%P\0'
+            \( -name '*.cpp' -o -name '*.h' -o -name '*.inl' \) -printf '%P\0'
     fi
 }
 
