@@ -59,8 +59,8 @@ public:
     virtual int GetSelOnMouseMove() { return 0; }
     virtual void SetClearSelOnKillFocus(int clear) {}
     virtual int IsClearSelOnKillFocus() { return 0; }
-    /// Strictly between 0 and 1, each is the share of the theme colour in that row colour; after
-    /// `SetItemAlphaWithBk`, the share of the list's background.
+    /// Strictly between 0 and 1, each is the opacity of that row colour over the theme colour or, after
+    /// `SetItemAlphaWithBk`, over the list's background.
     virtual void SetItemBkAlpha(float normal, float hover, float selected) {}
     virtual void SetItemAlphaWithBk(int on) {}
 

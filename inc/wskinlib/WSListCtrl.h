@@ -5,9 +5,6 @@
 #include "wskinlib/WSListRows.h"
 #include "wskinlib/WSkinCtrlEx.h"
 
-extern template class QUILLET_API TWSListCtrl<CWSkinCtrl, IWSListCtrl, CWSPlainRows>;
-extern template class QUILLET_API TWSListCtrl<CWSkinCtrlEx, IWSListCtrlEx, CWSCountedRows>;
-
 /// The owner-drawn list of plain rows. Painting and scrolling cost the same however many rows there are.
 class QUILLET_API CWSListCtrl : public TWSListCtrl<CWSkinCtrl, IWSListCtrl, CWSPlainRows> {
 public:

@@ -13,12 +13,15 @@
 
 /// All that `CWSListCtrl` and `CWSListCtrlEx` share: a control of class `Base` that implements `Interface` over the row
 /// store `Rows`. It listens to its own scroll bar.
+///
+/// The library compiles it for those two only. They are not declared `extern`, because inline members of a template are
+/// never exported, and a class that a host derives needs them all.
 template <class Base, class Interface, class Rows>
-class TWSListCtrl : public Base,
-                    public CWSkinEvent,
-                    public WLTimerEvent,
-                    public TWSkinIntf<Interface>,
-                    public IImMouseWheeler {
+class QUILLET_API TWSListCtrl : public Base,
+                                public CWSkinEvent,
+                                public WLTimerEvent,
+                                public TWSkinIntf<Interface>,
+                                public IImMouseWheeler {
 public:
     using Row = typename Rows::Row;
 
