@@ -30,7 +30,7 @@ class QUILLET_API CWKeyboardBtn : public CWSkinBtnExX {
     CImObT<IImWStr> GetChar();
 
     /// Makes the latch work the system's `VK_CAPITAL` or `VK_SHIFT`. A Shift held so is let go when the key ends.
-    void AffectKeyboard(bool affect, int keyCode) { Store(m_keyCode, affect ? keyCode : kNoKey); }
+    void AffectKeyboard(bool affect, int keyCode) { Store(m_keyCode, affect ? keyCode : 0); }
     /// Flips the latch as a press does.
     void ChangeStateByClick();
     /// Follows the real keyboard; it sends no key stroke.
@@ -40,8 +40,6 @@ class QUILLET_API CWKeyboardBtn : public CWSkinBtnExX {
     int IsPressedDown() const { return GetOwnState() == STATE_PRESSED; }
 
 private:
-    static constexpr int kNoKey = -1;
-
     /// Owns a synthesised press of the system's Shift key.
     class QUILLET_API ShiftHold {
     public:
@@ -64,6 +62,6 @@ private:
     bool m_shiftOn = false;
     bool m_capsOn = false;
     bool m_latched = false;
-    int m_keyCode = kNoKey;
+    int m_keyCode = 0;  ///< of the system key that the latch works, if any
     TWSUncopied<ShiftHold> m_shiftHold;
 };

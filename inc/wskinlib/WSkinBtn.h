@@ -190,8 +190,11 @@ private:
     CImObj m_scriptValue;
 };
 
+// Hosts must not see these: they compile the inline members themselves, which the library does not export.
+#ifdef QUILLET_BUILD
 extern template class QUILLET_API TWSkinBtn<CWSkinEventCtrlWithCursor>;
 extern template class QUILLET_API TWSkinBtn<CWSkinEventCtrlWithCursorEx>;
+#endif
 
 /// The plain button. Whatever presses it starts its auto-repeat.
 class QUILLET_API CWSkinBtn : public TWSkinBtn<CWSkinEventCtrlWithCursor> {

@@ -47,8 +47,10 @@ private:
     CImObT<IWSkinInfoObj> m_infoTip;
 };
 
+#ifdef QUILLET_BUILD
 extern template class QUILLET_API TWSkinBtnX<CWSkinBtn>;
 extern template class QUILLET_API TWSkinBtnX<CWSkinBtnEx>;
+#endif
 
 class QUILLET_API CWSkinBtnX : public TWSkinBtnX<CWSkinBtn> {};
 

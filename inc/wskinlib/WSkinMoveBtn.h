@@ -43,8 +43,10 @@ private:
     TWSUncopied<CImTimer> m_dragTimer;
 };
 
+#ifdef QUILLET_BUILD
 extern template class QUILLET_API TWSkinMoveBtn<CWSkinBtnX>;
 extern template class QUILLET_API TWSkinMoveBtn<CWSkinBtnExX>;
+#endif
 
 /// The plain move button. It ignores right presses.
 class QUILLET_API CWSkinMoveBtn : public TWSkinMoveBtn<CWSkinBtnX> {
