@@ -38,6 +38,7 @@ class RangePage : public Page {
 
         Label(L"Spin", 0, 80, 80);
         m_number = Place(g_skinRes->CreateEditNumber(Owner(), Panel(), 0), 90, 84, 60, 20);
+        m_number->QuerySEdit()->SetFontW(kDefaultFontFace, kDefaultFontSize, FW_NORMAL, 0, 0, 0);
         m_number->QuerySEdit()->SetBoderColor(kRuleColor);
         m_number->QuerySEdit()->SetMaxWord(3);
         m_spin = Place(g_skinRes->CreateSpin(Owner(), Panel(), "spin_config"), 150, 84, 21, 20);
