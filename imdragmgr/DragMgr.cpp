@@ -50,15 +50,20 @@ CImDragMgr* CImDragMgr::GetInstance() {
 }
 
 CImObT<IImDragSpace> CImDragMgr::GetSpace(const char* name, int create) {
-    CImObT<IImDragSpace> space = m_spaces->GetAt(name);
-    if (space.IsNull() && create == 1) {
-        if (m_spaces.IsNull())
-            m_spaces = g_tavlon->NewSMap();
-        space = New<CImDragSpace>();
-        space->SetName(name);
-        m_spaces->SetAt(name, space);
-    }
-    return space;
+    const std::string key = name ? name : "";
+    if (const auto found = m_spaces.find(key); found != m_spaces.end())
+        return found->second;
+    if (create != 1)
+        return {};
+
+    const CImObT<IImDragSpace> space = New<CImDragSpace>();
+    space->SetName(name);
+    return m_spaces[key] = space;
+}
+
+CImObT<IImDragSpace> CImDragMgr::RemoveSpace(const char* name) {
+    const auto removed = m_spaces.extract(name ? name : "");
+    return removed ? removed.mapped() : CImObj();
 }
 
 void CImDragMgr::BeginDrag(CImObT<IImDragSpace> space, CImObj object) {

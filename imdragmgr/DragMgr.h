@@ -34,7 +34,7 @@ public:
     void BeginDrag(CImObT<IImDragSpace> space, CImObj object) override;
     void EndDrag(int cancel) override;
     CImObT<IImDragSpace> GetSpace(const char* name, int create) override;
-    CImObT<IImDragSpace> RemoveSpace(const char* name) override { return m_spaces->Remove(name); }
+    CImObT<IImDragSpace> RemoveSpace(const char* name) override;
     CImObT<IImDragSpace> GetCurSpace() override { return m_space; }
     CImObj GetDragData() override { return m_data; }
     CImObT<IImMouseView> GetDragView() override { return m_view; }
@@ -62,7 +62,7 @@ private:
 
     CImTimer m_objectTimer;
     CImTimer m_wndTimer;
-    CImObT<IImSMap> m_spaces;
+    ImSMap m_spaces;
     /// Changes whenever a drag begins or ends: a notification that changed it has made its caller's drag obsolete.
     unsigned m_generation = 0;
 

@@ -1,5 +1,7 @@
 #include "support/SkinTest.h"
 
+#include <imm.h>
+
 #include <array>
 #include <mutex>
 
@@ -26,6 +28,11 @@ void WarmUp() {
         dc = GetDC(window.Handle());
     for (HDC dc : pool)
         ReleaseDC(window.Handle(), dc);
+
+    LOGFONTW compositionFont = {};
+    const HIMC input = ImmGetContext(window.Handle());
+    ImmSetCompositionFontW(input, &compositionFont);
+    ImmReleaseContext(window.Handle(), input);
 
     Canvas canvas(8, 8);
     RECT rect = canvas.Rect();

@@ -16,6 +16,7 @@ TWSkinBtnX<Btn>::~TWSkinBtnX() {
 template <class Btn>
 void TWSkinBtnX<Btn>::Destroy() {
     const CImObj releasedLast = std::move(m_draws);
+    CImObT<IWSkinInfoObj>(m_infoTip)->HideInfoTip();
     Btn::Destroy();
 }
 

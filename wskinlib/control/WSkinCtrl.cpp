@@ -70,6 +70,9 @@ int CWSkinCtrl::Create(IWSkin* owner, CWSCtrl parent) {
 }
 
 void CWSkinCtrl::Destroy() {
+    if (IWSkin* owner = GetOwner())
+        owner->CloseToolTip(this);
+
     // Releasing any of these may run a host's code, so they go when this control is done with, the children last.
     const CImObj children = std::move(m_children.Value());
     const CImObj held[] = {std::move(m_userObj), std::move(m_userObjs), std::move(m_events), std::move(m_skinBg)};

@@ -73,11 +73,10 @@ void CWSkinCtrl::AttachToNewParent(CWSCtrl parent, int index) {
         return;
 
     if (const CWSCtrl oldParent = m_parent; oldParent.IsNotNull()) {
-        const CImObT<IWSCtrlSet> siblings = oldParent->GetChildren();
         int current = 0;
-        if (!siblings->Find(self, current))
+        if (!oldParent->GetChildren()->Find(self, current))
             return;
-        siblings->EraseAt(current);
+        oldParent->GetChildren()->EraseAt(current);
 
         // No longer listed, so this only takes focus and capture away; their listeners may do anything.
         const bool hadNewParent = parent.IsNotNull();

@@ -95,6 +95,8 @@ public:
     CWSCtrl CreateTableCtrlEx(IWSkin* owner, CWSCtrl parent, CImObj param) override;
 
     // Info tips
+    CWSCtrl CreateInfoButton(IWSkin* owner, CWSCtrl parent, const char* preset) override;
+    CImObj NewInfoTip(IWSkinInfoTipEvent* event) override;
 
     // Combo box
     CWSCtrl CreateComboBox(IWSkin* owner, CWSCtrl parent) override;

@@ -1,0 +1,61 @@
+#include "support/SkinTest.h"
+#include "wskinlib/WSkinViewSizing.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+class SizingBoxTest : public SkinTest {
+protected:
+    SizingBoxTest() {
+        box->SetPos(100, 100, 0);
+        box->SetSize(60, 40, 1);
+        box->SetMoveRgn(50, 50, 250, 200, 1);
+        sizing->Create(box);
+        box->SetSizing(sizing);
+    }
+
+    void Drag(POINT from, POINT to) {
+        mouse.Press(from);
+        mouse.MoveTo(to);
+        Wait(60);
+        mouse.Release();
+    }
+
+    CWSkinSMoveBtn* box = Create<CWSkinSMoveBtn>(Skin(), {});
+    CWSkinViewStdSizing* sizing = new CWSkinViewStdSizing;
+};
+
+TEST_F(SizingBoxTest, EdgesAndCornersSizeItAndTheMiddleMovesIt) {
+    Drag({102, 120}, {82, 125});
+    EXPECT_EQ(box->GetRect(), WLRect(80, 100, 160, 140));
+    Drag({158, 138}, {390, 290});
+    EXPECT_EQ(box->GetRect(), WLRect(80, 100, 250, 200)) << "it stops at its region";
+    Drag({82, 102}, {300, 122});
+    EXPECT_EQ(box->GetRect(), WLRect(240, 120, 250, 200)) << "and at its minimum";
+
+    sizing->SetMask(WSKIN_ZONE_LEFT);
+    mouse.MoveTo({245, 160});
+    Drag({242, 160}, {142, 160});
+    EXPECT_EQ(box->GetRect(), WLRect(140, 120, 150, 200));
+}
+
+TEST_F(SizingBoxTest, LimitsApplyAtOnceAndNeedNoButton) {
+    sizing->SetMinSize(80, 20);
+    sizing->SetMaxSize(-1, 30);
+    EXPECT_EQ(box->GetRect(), WLRect(100, 100, 180, 130));
+
+    CWSkinViewStdSizing alone;
+    alone.SetMinSize(5, 5);
+    alone.ResetState();
+}
+
+TEST_F(SizingBoxTest, AListenerMayRemoveTheBoxWhileItIsSized) {
+    const CWSCtrl ctrl = box;
+    box->SetSkinEvent(&listener);
+    listener.On("OnSkinCtrlRectChange", [&](const Notification&) { Remove(ctrl); });
+    Drag({102, 120}, {82, 120});
+    EXPECT_TRUE(ctrl.IsNull());
+}
+
+}  // namespace

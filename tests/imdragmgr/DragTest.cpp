@@ -1,0 +1,136 @@
+#include "support/SkinTest.h"
+#include "wskinlib/ImDragMgr.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+using Story = std::vector<std::string>;
+
+class Target : public IImDropTarget {
+public:
+    Target(std::string name, HWND wnd, const RECT& rect, Story& story)
+        : m_name(std::move(name)), m_wnd(wnd), m_rect(rect), m_story(story) {}
+
+    HWND GetDropWnd() override { return m_wnd; }
+    void GetDropRect(RECT* rect) override { *rect = m_rect; }
+    void OnDragEnter() override { Tell("enter"); }
+    void OnDragLeave() override { Tell("leave"); }
+    void OnDrop() override { Tell("drop"); }
+
+    std::function<void()> reaction;
+
+private:
+    void Tell(const char* what) {
+        m_story.push_back(what + (" " + m_name));
+        if (const auto callback = std::exchange(reaction, {}))
+            callback();
+    }
+
+    std::string m_name;
+    HWND m_wnd;
+    RECT m_rect;
+    Story& m_story;
+};
+
+class Parcel : public CImOQuery, public IImDragObject {
+    IM_CLASS(Parcel, CImOQuery, "TEST")
+    IM_PART(IImDragObject)
+
+    CImObT<IImMouseView> GetView() override { return view; }
+    void OnDragEnd() override { story->push_back("end"); }
+
+    CImObT<IImMouseView> view;
+    Story* story = nullptr;
+};
+
+class DragTest : public SkinTest {
+protected:
+    DragTest() {
+        space->AddTarget(nearby.get());
+        space->AddTarget(distant.get());
+    }
+    ~DragTest() override {
+        g_dragMgr->EndDrag(1);
+        g_dragMgr->RemoveSpace("parcels");
+    }
+
+    void Begin(const CImObT<IImMouseView>& view = {}) {
+        const CImObT<Parcel> parcel = New<Parcel>();
+        parcel->view = view;
+        parcel->story = &story;
+        g_dragMgr->BeginDrag(space, parcel);
+    }
+    void DragTo(POINT point) {
+        mouse.MoveTo(point);
+        Wait(30);
+    }
+    void Drop() {
+        mouse.Release();
+        Wait(30);
+    }
+
+    static constexpr POINT kNowhere = {200, 200};
+    static constexpr POINT kOverNear = {50, 50};
+    static constexpr POINT kOverFar = {550, 50};
+
+    Story story;
+    const SkinWindow other{{600, 100, 800, 300}};
+    std::unique_ptr<Target> nearby = std::make_unique<Target>("near", window.Handle(), RECT{0, 0, 100, 100}, story);
+    std::unique_ptr<Target> distant = std::make_unique<Target>("far", other.Handle(), RECT{0, 0, 100, 100}, story);
+    CImObT<IImDragSpace> space = g_dragMgr->GetSpace("parcels", 1);
+};
+
+TEST_F(DragTest, AnObjectIsCarriedAcrossWindowsUnderItsView) {
+    const CImObT<IImMouseView> view = g_mouseViewMgr->CreateView();
+    view->SetLayer(0, {0, 0, 30, 20}, SolidImg(30, 20, kRed));
+    view->SetLayer(1, {30, 0, 40, 30}, SolidImg(10, 30, kBlue));
+    view->SetOffset(5, 6);
+    mouse.Press(kNowhere);
+    Begin(view);
+    DragTo(kOverNear);
+    WLRect shown;
+    view->GetWndRect(&shown);
+    EXPECT_EQ(shown, WLRect::FromSize(g_dragMgr->GetDragPos().x - 5, g_dragMgr->GetDragPos().y - 6, 40, 30));
+
+    DragTo(kOverFar);
+    Drop();
+    EXPECT_THAT(story, ElementsAre("enter near", "leave near", "enter far", "drop far", "end"));
+    EXPECT_FALSE(g_dragMgr->IsDragging());
+    EXPECT_FALSE(view->HasWnd());
+}
+
+TEST_F(DragTest, ACancelledDragLeavesItsTarget) {
+    mouse.Press(kNowhere);
+    Begin();
+    DragTo(kOverNear);
+    g_dragMgr->EndDrag(1);
+    Drop();
+    EXPECT_THAT(story, ElementsAre("enter near", "leave near", "end"));
+}
+
+TEST_F(DragTest, ATargetMayVanishOrBeginAnotherDrag) {
+    mouse.Press(kNowhere);
+    Begin();
+    nearby->reaction = [&] { nearby.reset(); };
+    DragTo(kOverNear);
+    DragTo(kOverFar);
+    distant->reaction = [&] { Begin(); };
+    g_dragMgr->EndDrag(0);
+    EXPECT_THAT(story, ElementsAre("enter near", "enter far", "drop far", "end"));
+    EXPECT_TRUE(g_dragMgr->IsDragging()) << "the second drag goes on";
+}
+
+TEST_F(DragTest, AWindowDragIgnoresTheDraggedWindow) {
+    mouse.Press(kNowhere);
+    g_dragMgr->BeginWndDrag(space, window.Handle(), true, 7);
+    DragTo(kOverNear);
+    EXPECT_FALSE(g_dragMgr->IsWndDragOverTarget());
+    DragTo(kOverFar);
+    EXPECT_TRUE(g_dragMgr->IsWndDragOverTarget());
+    Drop();
+    EXPECT_THAT(story, ElementsAre("enter far", "drop far"));
+    EXPECT_EQ(g_dragMgr->GetDragValue(), 7);
+}
+
+}  // namespace

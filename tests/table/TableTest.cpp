@@ -1,0 +1,217 @@
+#include "support/SkinTest.h"
+#include "wskinlib/IWSListCtrl.h"
+#include "wskinlib/IWSkinRange.h"
+#include "wskinlib/IWSkinRes.h"
+#include "wskinlib/WSTableCtrl.h"
+#include "wskinlib/WSTableItem.h"
+
+using namespace wnd_lib;
+
+namespace {
+
+constexpr RECT kArea = {10, 10, 310, 210};
+constexpr int kHeaderY = 20;
+
+class TableTest : public SkinTest {
+protected:
+    TableTest() : ctrl(Place(g_skinRes->CreateTableCtrl(Skin(), {}, {}), kArea)) { SetWidths({100, 80, 60}); }
+
+    IWSTableCtrl* Table() const { return ctrl->QueryTableCtrl(); }
+    IWSListCtrl* List() const { return ctrl->QueryListCtrl(); }
+
+    static std::vector<CWSTableCtrlCol> Columns(std::initializer_list<int> widths) {
+        std::vector<CWSTableCtrlCol> columns;
+        for (const int width : widths)
+            columns.emplace_back().m_iWidth = width;
+        return columns;
+    }
+    void SetWidths(std::initializer_list<int> widths) {
+        Table()->SetColumns(Columns(widths).data(), static_cast<int>(widths.size()), 0);
+    }
+    std::vector<int> Widths() const {
+        std::vector<CWSTableCtrlCol> columns(Table()->GetColCount());
+        Table()->GetColumns(columns.data(), Table()->GetColCount());
+        std::vector<int> widths;
+        for (const CWSTableCtrlCol& column : columns)
+            widths.push_back(column.m_iWidth);
+        return widths;
+    }
+    CWSTableTextItem* AddRow(const std::wstring& first, const std::wstring& second = {}) {
+        CWSTableTextItem* row = CWSTableTextItem::New(ctrl);
+        row->SetTextW(0, first.c_str());
+        row->SetTextW(1, second.c_str());
+        List()->InsertItem(List()->GetItemCount(), row, 0);
+        return row;
+    }
+    void AddRows(int count) {
+        for (int i = 0; i < count; ++i)
+            AddRow(std::to_wstring(i));
+        Table()->UpdateScrollBars();
+    }
+    std::wstring Column(int column) const {
+        std::wstring texts;
+        for (WLListCtrlItem* row : List()->GetItemArray())
+            texts += static_cast<CWSTableItem*>(row)->GetItemText(column);
+        return texts;
+    }
+    /// Drags the splitter that ends at `from`, in the table's coordinates.
+    void DragSplitter(int from, int to) {
+        mouse.Press({kArea.left + from - 2, kHeaderY});
+        mouse.MoveTo({kArea.left + to - 2, kHeaderY});
+        Wait(100);
+        mouse.Release();
+    }
+
+    CWSCtrl ctrl;
+};
+
+TEST_F(TableTest, AHeaderClickSortsStablyAndASecondOneReverses) {
+    for (const wchar_t* cells : {L"b1", L"a2", L"b3", L"a4"})
+        AddRow({cells[0]}, {cells[1]});
+    Heard();
+    mouse.Click({50, kHeaderY});
+    EXPECT_EQ(Column(1), L"2413");
+    EXPECT_THAT(Heard("OnTable"),
+                ElementsAre("OnTableHeaderClick", "OnTableSortChanging", "OnTableSortChange", "OnTableSorted"));
+    mouse.Click({50, kHeaderY});
+    EXPECT_EQ(Column(1), L"1324");
+
+    listener.Answer("OnTableHeaderClick", 1);
+    mouse.Click({150, kHeaderY});
+    EXPECT_EQ(Table()->GetSortColumn(nullptr), 0) << "the listener took the click";
+    listener.Reset();
+    Table()->LockColumnLabels(1);
+    mouse.Click({150, kHeaderY});
+    EXPECT_EQ(Column(1), L"1324");
+}
+
+TEST_F(TableTest, SortTextsWinAndForeignRowsSortAsEmpty) {
+    AddRow(L"9")->SetSortTextW(0, L"09");
+    AddRow(L"10");
+    CWSListItem* foreign = CReleaseObj<CWSListItem>::New();
+    List()->InsertItem(2, foreign, 0);
+    Table()->SortByColumn(0, 0);
+    EXPECT_EQ(List()->FindItemByIndex(0), foreign);
+    List()->DeleteItem(0);
+    EXPECT_EQ(Column(0), L"910");
+}
+
+TEST_F(TableTest, AnInconsistentOrDestructiveComparisonLosesNoRow) {
+    AddRows(200);
+    const std::vector<WLListCtrlItem*> before = List()->GetItemArray();
+    Table()->SetSortCompare([](WLListCtrlItem*, WLListCtrlItem*, int) { return std::rand() % 3 - 1; });
+    Table()->SortByColumn(0, 0);
+    EXPECT_TRUE(std::ranges::is_permutation(before, List()->GetItemArray()));
+
+    Table()->SetSortCompare([](WLListCtrlItem* a, WLListCtrlItem*, int) {
+        static_cast<CWSTableItem*>(a)->m_pTabCtrl->QueryListCtrl()->DeleteAllItem();
+        return 0;
+    });
+    Table()->ReSort();
+    EXPECT_EQ(List()->GetItemCount(), 0);
+}
+
+TEST_F(TableTest, SplittersSizeColumnsWithinTheirLimits) {
+    DragSplitter(100, 130);
+    EXPECT_THAT(Widths(), ElementsAre(130, 80, 60));
+    DragSplitter(210, 20);
+    EXPECT_THAT(Widths(), ElementsAre(130, 40, 60));
+
+    Table()->SetWidenLimit(3, 0);
+    DragSplitter(130, 135);
+    DragSplitter(135, 380);
+    EXPECT_THAT(Widths(), ElementsAre(205, 40, 40)) << "together they leave room for the bar";
+
+    SetWidths({50});
+    DragSplitter(50, 70);
+    EXPECT_THAT(Widths(), ElementsAre(70));
+    Table()->LockColumnSplitters(1);
+    DragSplitter(70, 90);
+    EXPECT_THAT(Widths(), ElementsAre(70));
+}
+
+TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {
+    Table()->FitLastColumn();
+    EXPECT_THAT(Widths(), ElementsAre(100, 80, 120));
+    Table()->SetVScrollBar(0);
+    AddRows(50);
+    Table()->ShareColumnWidths();
+    EXPECT_THAT(Widths(), ElementsAre(95, 95, 95));
+    EXPECT_FALSE(Table()->FitLastColumnWidth(Columns({1}).data(), 0));
+}
+
+TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {
+    const CWSCtrl vertical = Table()->SetVScrollBar(1);
+    const CWSCtrl horizontal = Table()->SetHScrollBar();
+    AddRows(2);
+    EXPECT_FALSE(vertical->GetVisible() || horizontal->GetVisible());
+
+    AddRows(50);
+    Table()->UpdateColumns(Columns({300, 200, 100}).data(), 3);
+    ASSERT_TRUE(vertical->GetVisible() && horizontal->GetVisible());
+    const int unscrolled = Table()->GetListCtrl()->GetRect().left;
+    mouse.Click({horizontal->GetRect().right - 20, CentreOf(horizontal).y});
+    EXPECT_LT(Table()->GetListCtrl()->GetRect().left, unscrolled);
+
+    ctrl->SetFromLTWH(kArea.left, kArea.top, 700, 2000, 1);
+    EXPECT_FALSE(vertical->GetVisible() || horizontal->GetVisible());
+    EXPECT_EQ(Table()->GetListCtrl()->GetRect().left, unscrolled);
+}
+
+TEST_F(TableTest, TheWheelAndTheKeysScrollRowsAndBarTogether) {
+    IWSkinScrollBar* bar = Table()->SetVScrollBar(0)->QueryScrollBar();
+    AddRows(100);
+    mouse.Click({50, 100});
+    mouse.Wheel({50, 100}, -1);
+    EXPECT_GT(List()->GetFV(), 0);
+    EXPECT_GT(bar->GetPos(), 0);
+    keys.Tap(VK_END);
+    EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV());
+    keys.Tap(VK_HOME);
+    EXPECT_EQ(List()->GetFV(), 0);
+    EXPECT_EQ(bar->GetPos(), 0);
+}
+
+TEST_F(TableTest, CellsArePaintedInTheirColumnsInsideTheFrame) {
+    AddRow(L"", L"■■■■■■■■■■■■■■■■■■■■")->m_clrText = kRed;
+    Table()->SetFrameColor(kBlue);
+    const auto canvas = Paint();
+    EXPECT_GE(canvas->BoundsOf(kRed).left, kArea.left + 100);
+    EXPECT_LE(canvas->BoundsOf(kRed).right, kArea.left + 182);
+    EXPECT_EQ(canvas->BoundsOf(kBlue), WLRect(kArea));
+}
+
+TEST_F(TableTest, NewColumnsReplaceTheOldHeaderAndOldRowsGrow) {
+    CWSTableTextItem* row = AddRow(L"a");
+    const int parts = ctrl->GetChildren()->GetCount();
+    SetWidths({50, 50, 50, 50, 50});
+    EXPECT_EQ(ctrl->GetChildren()->GetCount(), parts);
+    Paint();
+    row->SetTextW(4, L"e");
+    EXPECT_STREQ(row->GetItemText(4), L"e");
+    EXPECT_TRUE(g_strHelp->IsEmpty(row->GetItemText(5)));
+}
+
+TEST_F(TableTest, TheSelectAllBoxReportsAndTheHeaderCanHide) {
+    Table()->SetSelAllBox(1, 1);
+    Heard();
+    mouse.Click(CentreOf(Table()->GetSelAllBox()));
+    EXPECT_THAT(Heard("OnTable"), ElementsAre("OnTableBtnClickUp"));
+    Table()->HideHeader(1);
+    EXPECT_EQ(Table()->GetListCtrl()->GetRect().top, kArea.top);
+}
+
+TEST_F(TableTest, AListenerMayRemoveTheTableWhileItSorts) {
+    for (const char* name : {"OnTableHeaderClick", "OnTableSortChanging", "OnTableSortChange", "OnTableSorted"}) {
+        listener.Reset();
+        Remove(ctrl);
+        ctrl = Place(g_skinRes->CreateTableCtrlEx(Skin(), {}, {}), kArea);
+        SetWidths({100, 100});
+        AddRows(3);
+        listener.On(name, [&](const Notification&) { Remove(ctrl); });
+        mouse.Click({50, kHeaderY});
+        EXPECT_TRUE(ctrl.IsNull()) << name;
+    }
+}
+
+}  // namespace
