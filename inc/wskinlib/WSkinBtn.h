@@ -8,7 +8,7 @@
 /// What plain and reference-counted buttons share: the states, mouse and Space, clicks, auto-repeat and the tooltip.
 /// It paints nothing. Derive from `CWSkinBtn` or `CWSkinBtnEx`, or from their forms with drawers.
 template <class Base>
-class TWSkinBtn : public Base, public WLTimerEvent, public TWSkinIntf<IWSkinBtn> {
+class QUILLET_API TWSkinBtn : public Base, public WLTimerEvent, public TWSkinIntf<IWSkinBtn> {
 public:
     TWSkinBtn() = default;
     TWSkinBtn(const TWSkinBtn&) = default;
@@ -192,8 +192,6 @@ private:
 
 // Hosts must not see these: they compile the inline members themselves, which the library does not export.
 #ifdef QUILLET_BUILD
-extern template class QUILLET_API TWSkinBtn<CWSkinEventCtrlWithCursor>;
-extern template class QUILLET_API TWSkinBtn<CWSkinEventCtrlWithCursorEx>;
 #endif
 
 /// The plain button. Whatever presses it starts its auto-repeat.

@@ -7,7 +7,7 @@
 ///
 /// The queries for a look answer the current drawer's; that goes for the margins too, so set them through `QueryScale`.
 template <class Btn>
-class TWSkinBtnX : public Btn, public TWSkinIntf<IWSkinScale> {
+class QUILLET_API TWSkinBtnX : public Btn, public TWSkinIntf<IWSkinScale> {
 public:
     TWSkinBtnX() = default;
     /// A copy shares the drawers and the balloon.
@@ -48,8 +48,6 @@ private:
 };
 
 #ifdef QUILLET_BUILD
-extern template class QUILLET_API TWSkinBtnX<CWSkinBtn>;
-extern template class QUILLET_API TWSkinBtnX<CWSkinBtnEx>;
 #endif
 
 class QUILLET_API CWSkinBtnX : public TWSkinBtnX<CWSkinBtn> {};

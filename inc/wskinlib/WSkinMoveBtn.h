@@ -5,7 +5,7 @@
 /// Makes a button follow the cursor, inside a region of its parent, while the left mouse button holds it. Its release
 /// is a click wherever it happens, and it shows no balloon.
 template <class BtnX>
-class TWSkinMoveBtn : public BtnX {
+class QUILLET_API TWSkinMoveBtn : public BtnX {
 public:
     void Destroy() override;
     void SetState(IWSkinBtn::WLSTATE state, IWSkinBtn::WLBTN button) override;
@@ -44,8 +44,6 @@ private:
 };
 
 #ifdef QUILLET_BUILD
-extern template class QUILLET_API TWSkinMoveBtn<CWSkinBtnX>;
-extern template class QUILLET_API TWSkinMoveBtn<CWSkinBtnExX>;
 #endif
 
 /// The plain move button. It ignores right presses.

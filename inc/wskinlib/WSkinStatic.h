@@ -6,7 +6,7 @@
 /// A caption over a background. A script's paint call-back, or else a drawer, makes the look; the caption is the
 /// drawer's to paint.
 template <class Base>
-class TWSkinStatic : public Base {
+class QUILLET_API TWSkinStatic : public Base {
 public:
     TWSkinStatic() = default;
     TWSkinStatic(const TWSkinStatic&) = default;
@@ -40,9 +40,6 @@ private:
     CImObT<IWSkinCtrlDraw> m_draw;
     CImObj m_paintCallBack;
 };
-
-extern template class QUILLET_API TWSkinStatic<CWSkinCtrl>;
-extern template class QUILLET_API TWSkinStatic<CWSkinCtrlEx>;
 
 class QUILLET_API CWSkinStaticX : public TWSkinStatic<CWSkinCtrl> {};
 
