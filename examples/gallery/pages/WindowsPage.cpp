@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Page.h"
 
 namespace {
