@@ -42,6 +42,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     const Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
 
+    g_skinRes->SetSkinColor(g_skinRes->GetDefSkinColorParam());
     Hello hello;
     for (MSG msg; GetMessageW(&msg, nullptr, 0, 0) > 0;) {
         TranslateMessage(&msg);
