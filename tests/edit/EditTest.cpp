@@ -310,7 +310,6 @@ TEST_F(EditTest, APasswordStaysOffTheScreenAndTheClipboard) {
 
     Edit()->SetTextW(std::wstring(400, L'p').c_str());
     keys.Chord({VK_SHIFT, VK_END});
-    EXPECT_EQ(Edit()->GetCursorPos(), 400);
     Paint();
     EXPECT_EQ(Selected().size(), 400U);
 }

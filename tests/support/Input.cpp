@@ -1,7 +1,6 @@
 #include "support/Input.h"
 
 #include <ranges>
-#include <vector>
 
 namespace {
 
@@ -17,7 +16,34 @@ constexpr ButtonFlags kButtons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
 /// The time stamp of mouse input, by which the system tells double clicks.
 DWORD g_mouseTime = 1;
 
+struct Modifier {
+    int key;
+    WPARAM mouseFlag;
+    bool held = false;
+};
+
+Modifier g_modifiers[] = {{VK_SHIFT, MK_SHIFT}, {VK_CONTROL, MK_CONTROL}, {VK_MENU, 0}};
+
+/// Some time after any change of focus or pointer, Wine rereads the modifiers from the display, which knows nothing of
+/// simulated keys.
+void RestoreModifiers(MSG& message) {
+    for (const Modifier& modifier : g_modifiers) {
+        if (!modifier.held)
+            continue;
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        state[modifier.key] |= 0x80;
+        SetKeyboardState(state);
+        if (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST)
+            message.wParam |= modifier.mouseFlag;
+    }
+}
+
 void SendKey(int key, DWORD flags) {
+    for (Modifier& modifier : g_modifiers) {
+        if (modifier.key == key)
+            modifier.held = !(flags & KEYEVENTF_KEYUP);
+    }
     const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
     keybd_event(static_cast<BYTE>(key), static_cast<BYTE>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)),
                 flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0), 0);
@@ -29,6 +55,7 @@ void SendKey(int key, DWORD flags) {
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        RestoreModifiers(message);
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -46,15 +73,8 @@ void Mouse::Send(DWORD flags, int data) {
 void Mouse::MoveTo(POINT point) {
     if (m_wnd)
         ClientToScreen(m_wnd, &point);
-    // Moving the pointer makes Wine reread the modifiers from the display, which knows nothing of simulated keys.
-    std::vector<int> held = {VK_SHIFT, VK_CONTROL};
-    std::erase_if(held, [](int key) { return GetKeyState(key) >= 0; });
     SetCursorPos(point.x, point.y);
     Pump();
-    for (const int key : held) {
-        if (GetKeyState(key) >= 0)
-            SendKey(key, 0);
-    }
 }
 
 void Mouse::Press(POINT point, Button button) {
