@@ -1,6 +1,6 @@
 // GCC has no __try, so this is __try and __except by hand, once for each processor.
 
-#include "wndlib/FaultGuard.h"
+#include "FaultGuard.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "wskinlib/WLWndHook.h"
 
+#include "FaultGuard.h"
 #include "tavlon/imlog.h"
-#include "wndlib/FaultGuard.h"
 #include "wskinlib/WSkinLib.h"
 
 namespace wnd_lib {

@@ -8,7 +8,7 @@ class QUILLET_API CWSkinClipWnd : public wnd_lib::WLWnd {
 public:
     CWSkinClipWnd() = default;
     /// Window and skin stay with their object: a copy starts without them, and assignment changes nothing.
-    CWSkinClipWnd(const CWSkinClipWnd&) : WLWnd() {}
+    CWSkinClipWnd(const CWSkinClipWnd&) : WLWnd() {}  // NOLINT(bugprone-copy-constructor-init)
     CWSkinClipWnd& operator=(const CWSkinClipWnd&) { return *this; }
 
     CWSkinObj& GetSkin() { return m_skin; }

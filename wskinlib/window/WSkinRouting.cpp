@@ -1,5 +1,7 @@
 // How mouse and keyboard messages reach the controls, and how the mouse capture and the hover state follow.
 
+#include <algorithm>
+
 #include "dastrel/dastrel.h"
 #include "pellow/wndlib.h"
 #include "tavlon/imlog.h"
