@@ -40,6 +40,7 @@ public:
     REPORT_INDEX(OnListDblClickItem)
     REPORT_INDEX(OnCtrlListScroll)
     REPORT_INDEX(OnComboBoxSelChange)
+    REPORT_INDEX(OnComboBoxRet)
     REPORT_INDEX(OnTableSortChange)
     REPORT_ITEM(OnTreeClickItemUp)
     REPORT_ITEM(OnTreeRClickItemUp)

@@ -22,6 +22,12 @@ void WarmUp() {
                                   IDC_SIZENESW, IDC_SIZENWSE, IDC_WAIT, IDC_CROSS})
         SetCursor(LoadCursorW(nullptr, cursor));
 
+    // The thread's input context keeps a font once an edit has given it one.
+    LOGFONTW font = {};
+    HIMC context = ImmGetContext(window.Handle());
+    ImmSetCompositionFontW(context, &font);
+    ImmReleaseContext(window.Handle(), context);
+
     // The system's pool of window contexts grows until it is full.
     std::array<HDC, 64> pool;
     for (HDC& dc : pool)

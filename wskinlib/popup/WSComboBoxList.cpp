@@ -36,10 +36,11 @@ CImObT<CWSComboBoxItemBase> IIComboBoxListCtrlCall::AddComboBoxItem(int index, C
     return {};
 }
 
-CWSComboBoxListItem::CWSComboBoxListItem() {
+int CWSComboBoxListItem::_Init(const CImObj& parent) {
     SetNomalColor(kWhite);
     SetDownColor(kDownColor);
     SetHoverColor(kHoverColor);
+    return CWSComboBoxItemBase::_Init(parent);
 }
 
 int CWSComboBoxListItem::OnListItemAdd(int level) {

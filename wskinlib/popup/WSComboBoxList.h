@@ -12,8 +12,7 @@
 class CWSComboBoxListItem : public CWSComboBoxItemBase {
     IM_CLASS(CWSComboBoxListItem, CWSComboBoxItemBase, "QUILLET")
 
-    CWSComboBoxListItem();
-
+    int _Init(const CImObj& parent) override;
     /// "&&" stands for one "&". The wrapped text knows no such escape, so it is undone here.
     void SetText(const CImObj& text) { _SetObj(m_text, StrHelp_ToWStr(text)->Replace(L"&&", L"&")); }
     int OnListItemAdd(int level) override;

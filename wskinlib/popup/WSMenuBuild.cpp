@@ -1,3 +1,5 @@
+#include <windows.h>
+// The input-method header needs the types of the one above.
 #include <imm.h>
 
 #include "pellow/wndlib.h"
