@@ -227,6 +227,20 @@ TEST_F(MenuTest, TheLinkInAnInfoTipAnswersEvenOnADisabledItem) {
     EXPECT_EQ(chosen, 8);
 }
 
+TEST_F(MenuTest, AnItemShowsItsCursorAndToolTipWithoutEndingTheMenu) {
+    const CImObT<IWSMenuItem> item = menu->NewItem()->InitCommand(1, L"Text");
+    item->SetToolTip(L"What it does", 200, 0);
+    item->SetHandCursor();
+    const int chosen = Show([&] {
+        mouse.MoveTo(At(Row(0, 0)));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+        Wait(1000);
+        EXPECT_TRUE(IsWindowVisible(CImObT<CPellow>(g_wndLib->GetWndMgr()->GetWnd("CWSToolTip"))->GetHwnd()));
+        mouse.Click(At(Row(0, 0)));
+    });
+    EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(MenuTest, EverythingThatCancels) {
     FillThreeLevels();
     SkinWindow other(WLRect::FromSize(600, 100, 100, 100));

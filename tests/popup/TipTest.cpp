@@ -1,6 +1,9 @@
+#include "pellow/wndlib.h"
 #include "support/SkinTest.h"
+#include "tavlon/imfile.h"
 #include "wskinlib/IWSMsgTip.h"
 #include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/IWSkinRText.h"
 #include "wskinlib/IWSkinRes.h"
 
 using namespace wnd_lib;
@@ -18,6 +21,23 @@ int AlphaOf(HWND wnd) {
 WLRect RectOf(HWND wnd) {
     return WLWndBase(wnd).GetWindowRect();
 }
+
+CWSCtrl PartOf(HWND wnd, int index) {
+    IWSkin* skin = g_skinLib->GetSkinFromWnd(wnd);
+    return skin ? skin->GetRootCtrl()->GetChild(index) : CWSCtrl();
+}
+
+/// A host's module that writes down the texts that it is told.
+class TextModule : public CImOQuery {
+    IM_CLASS(TextModule, CImOQuery, "TEST")
+
+    CImObj _Call(unsigned, const CImObj& args, int&) override {
+        texts.emplace_back(CImObT<IImList>(args)->Snapshot().at(2).GetWStr());
+        return {};
+    }
+
+    std::vector<std::wstring> texts;
+};
 
 class TipTest : public SkinTest {
 protected:
@@ -93,6 +113,63 @@ TEST_F(TipTest, ALongToolTipWrapsAtItsSourcesWidth) {
     EXPECT_GT(RectOf(ToolTip()).Height(), 40);
 }
 
+TEST_F(TipTest, AToolTipIsItsTextPlusMarginsAndStaysInTheWorkArea) {
+    const WLRect work = g_wndLib->GetMonitorRect(nullptr, MONITOR_AREA_WORK);
+    MoveWindow(window.Handle(), work.right - kButton.right, work.bottom - kButton.bottom, kButton.right, kButton.bottom,
+               TRUE);
+    const wchar_t* text = L"Asking for next-line support keeps all of this on a single line";
+    const CWSCtrl button = AddTippedButton(text);
+    button->QueryBtn()->SetToolTipSupportNextLine(1);
+    Hover(button);
+    Wait(2000);
+
+    IWSkinRText* lines = PartOf(ToolTip(), 0)->QueryRText();
+    WLSize size;
+    lines->CalcTextSizeW(work.Width(), text, &size);
+    EXPECT_EQ(lines->GetLineCount(), 1);
+    const int bottom = OnScreen(CentreOf(button)).y;
+    EXPECT_EQ(RectOf(ToolTip()), WLRect(work.right - size.cx - 12, bottom - size.cy - 12, work.right, bottom));
+}
+
+TEST_F(TipTest, AToolTipWithoutDelayStaysWhereItWasPutAndOneLeftBehindNeverShows) {
+    CWSkinCtrl* plain = Create<CWSkinCtrl>(Skin(), {});
+    Hover(Place(plain, kButton));
+    Skin()->PopupToolTipW(plain, 30, 40, L"tip", 0);
+    Wait(50);
+    EXPECT_EQ(RectOf(ToolTip()).TopLeft(), WLPoint(30, 40));
+    EXPECT_EQ(AlphaOf(ToolTip()), 100);
+
+    Skin()->PopupToolTipW(plain, 30, 40, L"tip", 500);
+    mouse.MoveTo({5, 5});
+    Wait(2000);
+    EXPECT_FALSE(ToolTip());
+}
+
+TEST_F(TipTest, ClosingOneToolTipClosesThoseOfOtherWindowsToo) {
+    Hover(AddTippedButton(L"first"));
+    Wait(2000);
+    const CImObT<IWSToolTipPopup> other = g_toolTipLib->NewToolTipPopup();
+    other->PopupToolTipW(nullptr, 0, 0, L"second", 0, nullptr);
+    EXPECT_TRUE(ToolTip());
+    other->CloseToolTip(nullptr);
+    EXPECT_FALSE(ToolTip());
+}
+
+TEST_F(TipTest, AToolTipSurvivesAHitTestThatDestroysItsSource) {
+    CWSkinCtrl* plain = Create<CWSkinCtrl>(Skin(), {});
+    const CWSCtrl source = Place(plain, kButton);
+    Hover(source);
+    Skin()->PopupToolTipW(plain, 0, 0, L"tip", 10);
+    listener.On("OnSkinPreProcessMessage", [&](const Notification& message) {
+        if (message.numbers[0] == WM_NCHITTEST)
+            Remove(source);
+    });
+    Wait(20);
+    EXPECT_TRUE(source.IsNull());
+    EXPECT_TRUE(log.Contains("m_ptipCtrl error"));
+    EXPECT_FALSE(ToolTip());
+}
+
 TEST_F(TipTest, AToolTipGoesWithItsSource) {
     CWSkinCtrl* plain = Create<CWSkinCtrl>(Skin(), {});
     plain->SetSkinCtrlPos(g_skinRes->NewSkinPosX());
@@ -151,6 +228,68 @@ TEST_F(TipTest, ABalloonStaysWhileTheCursorIsOnItOrOnItsButton) {
     EXPECT_EQ(RectOf(button->QueryInfoBtn()->GetTipWnd()).bottom, OnScreen({0, kButton.top}).y);
 }
 
+TEST_F(TipTest, WhatElseHoldsOrHidesABalloon) {
+    const auto onBalloon = [&](const CWSCtrl&) { mouse.MoveTo({kButton.left, kButton.bottom + 25}); };
+    const auto justAbove = [&](const CWSCtrl&) { mouse.MoveTo({kButton.left, kButton.top - 5}); };
+    const auto press = [&](const CWSCtrl& button) { mouse.Click(CentreOf(button)); };
+    const struct {
+        const char* name;
+        void (IWSkinInfoBtn::*setting)(int);
+        int value;
+        std::function<void(const CWSCtrl&)> act;
+        bool stays;
+    } cases[] = {
+        {"the cursor on it", &IWSkinInfoBtn::SetHideOnLeaveCtrl, 0, onBalloon, true},
+        {"hide on leave", &IWSkinInfoBtn::SetHideOnLeaveCtrl, 1, onBalloon, false},
+        {"inside the margin", &IWSkinInfoBtn::SetHoverMargin, 5, justAbove, true},
+        {"outside the margin", &IWSkinInfoBtn::SetHoverMargin, 4, justAbove, false},
+        {"a press", &IWSkinInfoBtn::SetHideOnPress, 0, press, true},
+        {"hide on press", &IWSkinInfoBtn::SetHideOnPress, 1, press, false},
+        {"a hidden button", &IWSkinInfoBtn::SetHideOnPress, 0, [](const CWSCtrl& btn) { btn->SetVisible(0); }, false},
+    };
+    for (const auto& each : cases) {
+        const CWSCtrl button = AddInfoButton();
+        (button->QueryInfoBtn()->*each.setting)(each.value);
+        Hover(button);
+        ASSERT_TRUE(button->QueryInfoBtn()->GetTipWnd()) << each.name;
+        each.act(button);
+        Wait(200);
+        EXPECT_EQ(button->QueryInfoBtn()->GetTipWnd() != nullptr, each.stays) << each.name;
+        Remove(button);
+    }
+}
+
+TEST_F(TipTest, ABalloonsLinkFollowsItsTextOnlyWhereThereIsRoom) {
+    const CWSCtrl button = AddInfoButton();
+    IWSkinInfoBtn* tip = button->QueryInfoBtn();
+    Hover(button);
+    const int oneLine = RectOf(tip->GetTipWnd()).Height();
+    CWSkinRTextLine line;
+    PartOf(tip->GetTipWnd(), 0)->QueryRText()->GetLine(0, line);
+    EXPECT_EQ(PartOf(tip->GetTipWnd(), 1)->GetRect().left, 10 + line.width + 2);
+
+    tip->SetLinkText(L"a link too long for the line");
+    Hover(button);
+    EXPECT_EQ(RectOf(tip->GetTipWnd()).Height(), oneLine + 18);
+    EXPECT_EQ(PartOf(tip->GetTipWnd(), 1)->GetRect().TopLeft(), WLPoint(10, oneLine - 10));
+}
+
+TEST_F(TipTest, ABalloonWithoutTextShowsItsPictureAndMayBeLayered) {
+    const PictureFile picture(50, 30, kRed);
+    const CWSCtrl button = AddInfoButton();
+    IWSkinInfoBtn* tip = button->QueryInfoBtn();
+    tip->SetTipText(nullptr);
+    tip->SetLinkText(nullptr);
+    tip->SetTipImage(picture);
+    for (const int layered : {0, 1}) {
+        tip->SetLayeredPaint(layered);
+        Hover(button);
+        const WLWndBase balloon(tip->GetTipWnd());
+        EXPECT_EQ(PartOf(balloon, 0)->GetRect(), WLRect::FromSize(3, RectOf(balloon).Height() - 33, 50, 30));
+        EXPECT_EQ((balloon.GetExStyle() & WS_EX_LAYERED) != 0, layered);
+    }
+}
+
 TEST_F(TipTest, ABalloonsLinkIsReportedEvenToAListenerThatRemovesTheButton) {
     for (const bool removes : {false, true}) {
         const CWSCtrl button = AddInfoButton();
@@ -160,7 +299,7 @@ TEST_F(TipTest, ABalloonsLinkIsReportedEvenToAListenerThatRemovesTheButton) {
         Hover(button);
         const HWND balloon = button->QueryInfoBtn()->GetTipWnd();
         mouse.Over(balloon);
-        mouse.Click(CentreOf(g_skinLib->GetSkinFromWnd(balloon)->GetRootCtrl()->GetChild(1)));
+        mouse.Click(CentreOf(PartOf(balloon, 1)));
         EXPECT_THAT(Heard("OnInfoTip"), ElementsAre("OnInfoTipBtnClickUp"));
         EXPECT_FALSE(IsWindow(balloon));
         Remove(button);
@@ -194,8 +333,39 @@ TEST_F(TipTest, AMessageTipKeepsItsTextOnItsBubbleAndGoesAtAKey) {
     const HWND overlay = FindPopup([](HWND wnd) { return !g_tipLib->IsTipWnd(wnd); });
     EXPECT_EQ(RectOf(Bubble()).TopLeft(), WLPoint(offScreen));
     EXPECT_EQ(RectOf(overlay), RectOf(Bubble()));
+    keys.Chord({VK_CONTROL, 'C'});
+    EXPECT_TRUE(g_tipLib->IsTipShown());
     keys.Tap('A');
     EXPECT_FALSE(g_tipLib->IsTipShown());
+}
+
+TEST_F(TipTest, AMessageTipGoesWhenItsWindowIsDisturbed) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a press", [&] { mouse.Click({5, 5}); }},
+        {"a move", [&] { MoveWindow(window.Handle(), 90, 90, 400, 300, TRUE); }},
+        {"a loss of the focus", [] { SetFocus(nullptr); }},
+        {"its end", [&] { window.Close(); }},
+    };
+    for (const auto& [name, disturb] : cases) {
+        g_tipLib->DestroyMgrWnd();
+        g_tipLib->ShowTip(window.Handle(), L"Saved", 0, nullptr);
+        Pump();
+        ASSERT_TRUE(g_tipLib->IsTipShown()) << name;
+        disturb();
+        Wait(500);
+        EXPECT_FALSE(g_tipLib->IsTipShown() || ToolTip()) << name;
+    }
+}
+
+TEST_F(TipTest, TheHostsModuleHearsEveryMessage) {
+    constexpr unsigned kModule = 39;
+    const CImObT<TextModule> module = New<TextModule>();
+    g_imModuleMgr->SetModule(kModule, module);
+    for (const wchar_t* text : {L"replaced", L"", L"Saved"})
+        g_tipLib->ShowTip(window.Handle(), text, 0, nullptr);
+    Pump();
+    g_imModuleMgr->SetModule(kModule, {});
+    EXPECT_THAT(module->texts, ElementsAre(L"replaced", L"Saved"));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "wskinlib/IWSMenu.h"
 
-class CWSMenu;
-
 /// The object behind `g_menuLib`.
 class CWSMenuLib final : public IWSMenuLib {
 public:

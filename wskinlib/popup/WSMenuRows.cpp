@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corvane/imgmgr.h"
+#include "popup/Picture.h"
 #include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/IWSkinStatic.h"
@@ -26,15 +27,6 @@ constexpr int kInfoButtonGap = 20;
 constexpr UINT kTextFormat = DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_END_ELLIPSIS;
 constexpr COLORREF kDisabledTextColor = RGB(150, 150, 150);
 constexpr COLORREF kLinkColor = RGB(0, 0, 255);
-
-/// A picture that lets the mouse through to the row.
-CWSCtrl AddPicture(const CWSCtrl& parent, const wchar_t* path, COLORREF key = kNoColor) {
-    const CWSCtrl picture = g_skinRes->CreateStaticDraw(parent->GetOwner(), parent);
-    picture->QueryStatic()->SetBkImageW(path, key);
-    picture->SetAcceptMouseMsg(0);
-    picture->SetProcessMouseMsg(0);
-    return picture;
-}
 
 WLSize SizeOfPicture(const CWSCtrl& picture) {
     return picture->QueryStatic()->GetBkImage().GetSize();

@@ -4,6 +4,7 @@
 
 #include "pellow/wndlib.h"
 #include "popup/Bubble.h"
+#include "tavlon/imlog.h"
 #include "wskinlib/IWSkinRText.h"
 
 using namespace wnd_lib;
@@ -69,8 +70,13 @@ void CWSToolTip::StartShow(int delayMs) {
 }
 
 bool CWSToolTip::IsCursorOverSource(POINT cursor) const {
+    // Finding the window sends hit tests, whose handlers may end the source.
     const HWND wnd = ::WindowFromPoint(cursor);
-    if (!m_source || !m_source->IsTipValid() || wnd != m_source->GetTipCtrlWnd())
+    if (!HasValidSource()) {
+        IM_LOG_INFO("m_ptipCtrl error");
+        return false;
+    }
+    if (wnd != m_source->GetTipCtrlWnd())
         return false;
     ::ScreenToClient(wnd, &cursor);
     WLRect rect;
@@ -91,7 +97,7 @@ void CWSToolTip::OnTimer(WLTimer* timer) {
     const CImObj keepAlive = _ThisObj();
     WLPoint cursor;
     ::GetCursorPos(&cursor);
-    if (!IsCursorOverSource(cursor)) {
+    if (!HasValidSource() || !IsCursorOverSource(cursor)) {
         m_timer.Stop();
     } else if (std::exchange(m_awaitsPlacing, false)) {
         m_timer.Restart(kFadeIntervalMs);

@@ -21,6 +21,7 @@ class CWSToolTip : public CPellowX, public CWSkinEvent, public WLTimerEvent {
     void OnTimer(WLTimer* timer) override;
 
 private:
+    bool HasValidSource() const { return m_source && m_source->IsTipValid(); }
     bool AsksForNextLine() const { return m_source && m_source->IsSupportNextLine(); }
     bool IsCursorOverSource(POINT cursor) const;
     void PlaceAt(POINT cursor);

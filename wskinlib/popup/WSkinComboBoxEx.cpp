@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "popup/Picture.h"
 #include "tavlon/imtimer.h"
 #include "wskinlib/IWSEdit.h"
 #include "wskinlib/IWSkin.h"
@@ -23,19 +24,6 @@ constexpr COLORREF kDarkTextColor = RGB(180, 183, 186);
 
 /// What the text leaves free at the right for the arrow.
 constexpr int kArrowRoom = 20;
-
-void LetMouseThrough(const CWSCtrl& ctrl) {
-    ctrl->SetProcessMouseMsg(0);
-    ctrl->SetAcceptMouseMsg(0);
-    ctrl->SetAutoAcceptFocus(0);
-}
-
-CWSCtrl AddPicture(const CWSCtrl& parent, const wchar_t* path) {
-    const CWSCtrl picture = g_skinRes->CreateStaticDraw(parent->GetOwner(), parent);
-    picture->QueryStatic()->SetBkImageW(path);
-    LetMouseThrough(picture);
-    return picture;
-}
 
 /// The list takes its texts as a menu does, with "&&" for an ampersand.
 CImObT<IImWStr> DeCodeSpecialSymbolW(const CImObT<IImWStr>& text) {
@@ -70,8 +58,8 @@ void CWSkinComboBoxEx::CreateParts(IWSkin* owner) {
     m_edit->SetFromLTRB(1, 1, kArrowRoom, 1, 1);
     m_edit->QuerySEdit()->SetBoderColor(kNoColor);
     m_edit->QuerySEdit()->SetBkColor(kWhite);
-    m_edit->QuerySEdit()->SetReadOnly(1);
-    LetMouseThrough(m_edit);
+    CWSkinComboBoxEx::SetDropList(1);
+    m_edit->SetAutoAcceptFocus(0);
     m_edit->SetSkinEvent(this);
 
     m_face = g_skinRes->CreateStaticDraw(owner, m_frame);

@@ -2,12 +2,10 @@
 
 #include <imm.h>
 
-#include "corvane/surface.h"
 #include "wskinlib/IWSkinRText.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/IWSkinStatic.h"
 #include "wskinlib/IWSkinText.h"
-#include "wskinlib/WSkinClip.h"
 #include "wskinlib/WSkinDrawBack.h"
 #include "wskinlib/WSkinRgn.h"
 
@@ -157,27 +155,9 @@ void CWSkinInfoTipWnd::OnBtnClickUp(CWSCtrl btn) {
         PostMessageW(WM_CLOSE);
 }
 
-int CWSkinInfoTipWnd::OnSkinCustomPaint(HDC, CWSCtrl root) {
+int CWSkinInfoTipWnd::OnSkinCustomPaint(HDC dc, CWSCtrl root) {
     if (!m_look.layered)
         return 0;
-    WLSize size = GetClientRect().Size();
-    if (WINDOWPLACEMENT placement = {sizeof(placement), 0, 0, {}, {}, {}};
-        GetClientRect().IsRectEmpty() && ::GetWindowPlacement(m_hWnd, &placement))
-        size = WLRect(placement.rcNormalPosition).Size();
-    const CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(size.cx, size.cy);
-    if (surface.IsNull())
-        return 0;
-
-    WLDC dc(surface->GetDC());
-    {
-        const CWSDCClipLock clip(dc, WLRect(0, 0, size.cx, size.cy), &m_skin, CWSDCClipLock::kReplace);
-        (root.IsNull() ? m_skin.GetRootCtrl() : root)->OnPaint(dc);
-    }
-    WLPoint origin;
-    WLPoint place;
-    ClientToScreen(&place);
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    ModifyExStyle(0, WS_EX_LAYERED);
-    ::UpdateLayeredWindow(m_hWnd, nullptr, &place, &size, dc, &origin, 0, &blend, ULW_ALPHA);
+    m_skin.LayeredSkinPaint(dc, std::move(root));
     return 1;
 }
