@@ -13,6 +13,11 @@ WNDPROC ReplaceProc(HWND wnd, WNDPROC procedure, bool wide) {
     return reinterpret_cast<WNDPROC>(setLong(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
+bool CarriesKeystroke(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || message == WM_IME_COMPOSITION ||
+           message == WM_IME_CHAR || message == WM_IME_KEYDOWN || message == WM_IME_KEYUP;
+}
+
 }  // namespace
 
 wchar_t WLWndHook::s_PropName[] = L"WLWndHook_This_Ptr";
@@ -80,6 +85,8 @@ LRESULT WLWndHook::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     };
     if (CallGuarded([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call))
         return result;
+    if (CarriesKeystroke(message))
+        wParam = lParam = 0;  // it may belong to a password
     IM_LOG_ERR("WndHook : err %u , %u , %u", message, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
     return 0;
 }

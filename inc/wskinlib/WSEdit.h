@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corvane/surface.h"
@@ -78,9 +79,13 @@ public:
         int m_selEnd = -1;
     };
 
-    /// The undo history. It stays with its edit when that is copied or assigned.
+    /// The undo history. It fits one text only, so a copy starts empty and an assignment empties it.
     class QUILLET_API CCmdQueue {
     public:
+        CCmdQueue() = default;
+        CCmdQueue(const CCmdQueue&) {}
+        CCmdQueue& operator=(const CCmdQueue& other);
+
         void Clear();
         /// Forgets what could be redone.
         void ClearAfterPos() { m_commands.resize(m_applied); }
@@ -96,6 +101,12 @@ public:
 
         std::vector<std::shared_ptr<CCmd>> m_commands;
         size_t m_applied = 0;
+    };
+
+    /// What `InitEditDC` has replaced in a context.
+    struct CDCData {
+        HGDIOBJ m_hOldFont = nullptr;
+        int m_oldBkMode = 0;
     };
 
     /// The ids of the context menu's items.
@@ -243,6 +254,18 @@ public:
     int CopyAnsi();
     /// Puts the input method's composition window at the caret, in the edit's font.
     void FollowIME();
+    /// None marks its message as handled: the window's default processing turns a composition into characters.
+    LRESULT OnIMEStartComposition(UINT message, WPARAM wParam, LPARAM lParam, int& handled);
+    LRESULT OnIMEComposition(UINT message, WPARAM wParam, LPARAM lParam, int& handled) { return 0; }
+    LRESULT OnIMEEndComposition(UINT message, WPARAM wParam, LPARAM lParam, int& handled) { return 0; }
+
+    /// Gives a context the edit's font and a transparent background, and takes them back.
+    void InitEditDC(HDC dc, CDCData* saved) const;
+    static void UninitEditDC(HDC dc, const CDCData* saved);
+
+    /// Up to `count` characters of any text; a negative count takes the rest.
+    static CImObT<IImWStr> Mid(const wchar_t* text, int start, int count) { return g_strHelp->Mid(text, start, count); }
+    static CImObT<IImWStr> Copy(const wchar_t* text, int count) { return Mid(text, 0, count); }
 
     CWSEditCallback* m_pCallback = nullptr;  ///< not owned
 
@@ -317,6 +340,8 @@ private:
     size_t CountWithinMaxChar(std::wstring_view text) const;
     void RecordChange(CCmd command);
     int StepCursor(bool canMove, int pos);
+    /// The selection, cut to the text; an empty range when there is none.
+    std::pair<int, int> SelectedRange();
     int FirstVisible() const;
     const Metrics& GetMetrics();
     int MeasureChar(wchar_t character);
@@ -340,7 +365,7 @@ private:
     State m_state;
     CDataBuf m_dataBuf;
     Metrics m_metrics;
-    TWSUncopied<CCmdQueue> m_cmdQueue;
+    CCmdQueue m_cmdQueue;
     TWSUncopied<CImTimer> m_caretTimer;
     COLORREF m_textColor = RGB(0, 0, 0);
     float m_bkAlpha = 1;

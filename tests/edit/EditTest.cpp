@@ -196,6 +196,86 @@ TEST_F(EditTest, SelectionsStartAndEndSoundly) {
     Edit()->DeleteText(1, 2);
     Paint();
     EXPECT_LE(Edit()->FindPosFromX(100, 1), 1);
+    EXPECT_TRUE(Edit()->Cut()) << "a selection counts as far as the text reaches";
+    EXPECT_EQ(GetClipboard(), L"d");
+    EXPECT_EQ(Text(), L"");
+
+    Edit()->SetSel(5, 9);
+    EXPECT_FALSE(Edit()->Copy());
+    EXPECT_EQ(GetClipboard(), L"d");
+}
+
+TEST_F(EditTest, WidthsFollowTheFontAndTheTabStops) {
+    Edit()->SetTextW(L"ab\tcd");
+    Edit()->SetFontW(kDefaultFontFace, 20, FW_NORMAL, 0, 0, 0);
+    EXPECT_EQ(Edit()->FindPosFromX(After(L"ab").x, 1), 2);
+    EXPECT_EQ(Edit()->FindPosFromX(After(L"ab\tc").x, 1), 4);
+
+    Edit()->SetTextW(L"中");
+    Edit()->SetFontW(kDefaultFontFace, 300, FW_NORMAL, 0, 0, 0);
+    const int start = kField.left + Edit()->GetEdgeWidth();
+    EXPECT_EQ(Edit()->FindPosFromX(start + 127, 1), 0) << "a very wide character counts as 255 pixels";
+    EXPECT_EQ(Edit()->FindPosFromX(start + 128, 1), 1);
+}
+
+TEST_F(EditTest, AlignedOrPartlyHiddenTextStandsWhereItIsMeasured) {
+    const CWSCtrl parent = Add({0, 0, 300, 100});
+    Use(g_skinRes->CreateEdit(Skin(), parent, 0));
+    Skin()->SetCtrlFocus({});
+    Edit()->SetBoderColor(kNoColor);
+    Edit()->SetTextW(L"mmmmmmmm");
+    const int end = Paint()->InkBounds().right;
+    const int slack = kField.right - Edit()->GetEdgeWidth() - After(L"mmmmmmmm").x;
+
+    for (const auto& [format, shift] : {std::pair(1, slack / 2), {2, slack}, {0, 0}}) {
+        Edit()->SetFormat(format);
+        EXPECT_EQ(Paint()->InkBounds().right, end + shift) << format;
+    }
+
+    ctrl->SetPos(kField.left - 40, kField.top, 1);
+    EXPECT_EQ(Paint()->InkBounds().right, end - 40);
+}
+
+TEST_F(EditTest, TheCaretBlinksOnlyInAFocusedWritableEdit) {
+    Edit()->SetCursorColor(kRed);
+    keys.Type(L"ab");
+    const auto caret = [&] { return Paint()->BoundsOf(kRed); };
+    EXPECT_NEAR(caret().left, After(L"ab").x, 1);
+    Wait(500);
+    EXPECT_TRUE(caret().IsRectEmpty());
+    Wait(500);
+    EXPECT_EQ(caret().Width(), 1);
+
+    Skin()->SetCtrlFocus({});
+    EXPECT_TRUE(caret().IsRectEmpty());
+    Edit()->SetReadOnly(1);
+    ctrl->SetCtrlFocus();
+    EXPECT_TRUE(caret().IsRectEmpty());
+}
+
+TEST_F(EditTest, WithoutAWindowItMeasuresOnlyItsEdges) {
+    CWSEdit loose;
+    loose.SetTextW(L"text");
+    WLSize size;
+    loose.CalcTextSizeW(L"text", &size);
+    EXPECT_EQ(size, WLSize(4, 4));
+}
+
+TEST_F(EditTest, ACopyHasTheTextButNoHistory) {
+    CWSEdit source;
+    CWSEdit target;
+    source.Create(Skin(), Root());
+    target.Create(Skin(), Root());
+    source.InsertTextByCursor(L"kept");
+    target.InsertTextByCursor(L"gone");
+
+    CWSEdit copy = source;
+    target = source;
+    for (CWSEdit* edit : {&copy, &target}) {
+        EXPECT_FALSE(edit->CmdBackward());
+        EXPECT_STREQ(edit->GetTextW(0, -1)->GetStr(), L"kept");
+    }
+    EXPECT_TRUE(source.CmdBackward());
 }
 
 TEST_F(EditTest, LongTextScrollsAndTheCompositionWindowFollowsTheCaret) {
@@ -306,6 +386,7 @@ TEST_F(EditTest, APasswordStaysOffTheScreenAndTheClipboard) {
     Edit()->SetSel(0, 4);
     EXPECT_FALSE(Edit()->Copy());
     EXPECT_FALSE(Edit()->Cut());
+    EXPECT_FALSE(static_cast<CWSEdit*>(Edit())->CopyUnicode());
     EXPECT_EQ(GetClipboard(), L"before");
 
     Edit()->SetTextW(std::wstring(400, L'p').c_str());
@@ -368,7 +449,8 @@ TEST_F(EditTest, TheContextMenuOffersWhatCanBeDone) {
 TEST_F(EditTest, ScriptsSetAndReadTheTextAndTheSelection) {
     int handled = 0;
     ctrl->CtrlCall(1033, L"script", handled);
-    Edit()->SetSel(4, 1);
+    ctrl->CtrlCall(1029, CImObj::ListOf({1, 4}), handled);
+    EXPECT_EQ(CImObT<IImList>(ctrl->CtrlCall(1025, {}, handled))->GetHead().GetInt(), 4) << "the anchor comes last";
     const CImObT<IImList> range = ctrl->CtrlCall(1026, {}, handled);
     EXPECT_EQ(range->GetHead().GetInt(), 1);
     EXPECT_EQ(range->GetTail().GetInt(), 4);

@@ -185,6 +185,15 @@ TEST_F(RTextTest, TheRangeIsClickableExactlyWhereItsCharactersStand) {
     EXPECT_EQ(canvas.BoundsOf(kBlue), underline.Offset(4, 0));
 }
 
+TEST_F(RTextTest, AnEmptyTextHasNoBox) {
+    text.SetTextBtnInfo(0, 1, kBlue);
+    text.SetRoundRect(1, kRed);
+    Show(L"H");
+    EXPECT_GT(canvas.Count(kRed), 0);
+    Show(L"");
+    EXPECT_EQ(canvas.Count(kRed), 0);
+}
+
 TEST_F(RTextTest, ARemovedRangeIsDeadBeforeTheNextPaint) {
     text.SetTextBtnInfo(0, 4, kBlue);
     Show(L"link");

@@ -51,7 +51,7 @@ TEST_F(HookTest, FaultsInTheReplacedProcedureAreLoggedAndAnswerZero) {
     skin.Create(host, 1);
     int* volatile nowhere = reinterpret_cast<int*>(16);
     host.react = [&](UINT message) {
-        if (message == WM_USER)
+        if (message == WM_USER || message == WM_CHAR)
             *nowhere = 1;
     };
 
@@ -61,6 +61,9 @@ TEST_F(HookTest, FaultsInTheReplacedProcedureAreLoggedAndAnswerZero) {
     log.Clear();
     EXPECT_EQ(host.SendMessageW(WM_USER, 3, 4), 0);
     EXPECT_THAT(log.Texts(), ElementsAre("WndHook : err 1024 , 3 , 4"));  // and no second crash report
+    log.Clear();
+    host.SendMessageW(WM_CHAR, L'p', 1);
+    EXPECT_THAT(log.Texts(), ElementsAre("WndHook : err 258 , 0 , 0")) << "what was typed stays out of the log";
 
     host.react = {};
     EXPECT_EQ(host.SendMessageW(WM_USER), HostWnd::kAnswer);

@@ -103,10 +103,7 @@ void CWSEdit::SetTextW(const wchar_t* text) {
 }
 
 CImObT<IImWStr> CWSEdit::GetTextW(int start, int count) {
-    const std::wstring_view text(m_dataBuf.GetPtr(), GetCurLen());
-    if (start < 0 || start >= GetCurLen())
-        return g_strHelp->NewWStr(L"");
-    return g_strHelp->NewWStr(text.substr(start, count < 0 ? text.npos : count));
+    return Mid(m_dataBuf.GetPtr(), start < 0 ? GetCurLen() : start, count);
 }
 
 int CWSEdit::CalcCharCount() const {
@@ -162,7 +159,7 @@ void CWSEdit::DeleteTextByCursor(int backward) {
 void CWSEdit::DeleteTextBySel() {
     if (!HasSel())
         return;
-    const auto [min, max] = std::minmax(m_state.selStart, m_state.selEnd);
+    const auto [min, max] = SelectedRange();
     RecordChange({.m_text = {}, .m_pos = min, .m_count = max - min, .m_cursorPos = min});
 }
 
@@ -235,6 +232,13 @@ int CWSEdit::HasSel() {
 int CWSEdit::IsInSel(int pos) {
     const auto [min, max] = std::minmax(m_state.selStart, m_state.selEnd);
     return HasSel() && min <= pos && pos < max;
+}
+
+std::pair<int, int> CWSEdit::SelectedRange() {
+    if (!HasSel())
+        return {};
+    const auto [min, max] = std::minmax(m_state.selStart, m_state.selEnd);
+    return {std::clamp(min, 0, GetCurLen()), std::clamp(max, 0, GetCurLen())};
 }
 
 const wchar_t* CWSEditPwd::GetGraphText() {

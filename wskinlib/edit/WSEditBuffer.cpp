@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <new>
+#include <exception>
 
 #include "wskinlib/WSEdit.h"
 
@@ -27,7 +27,7 @@ bool CWSEdit::CDataBuf::Reallocate(int needed) try {
     return false;
 }
 
-int CWSEdit::CDataBuf::InsertText(const wchar_t* text, int pos) {
+int CWSEdit::CDataBuf::InsertText(const wchar_t* text, int pos) try {
     if (pos < 0 || pos > GetCurLen() || m_increment <= 0)
         return 0;
 
@@ -38,6 +38,8 @@ int CWSEdit::CDataBuf::InsertText(const wchar_t* text, int pos) {
         return 0;
     m_text.insert(pos, inserted);
     return 1;
+} catch (const std::exception&) {
+    return 0;
 }
 
 int CWSEdit::CDataBuf::DeleteText(int pos, int count) {
@@ -85,6 +87,12 @@ int CWSEdit::CCmd::DoCmd(CWSEdit* edit) {
     handle->QuerySEdit()->MakeCursorVisible(1);
     handle->Invalidate();
     return 1;
+}
+
+CWSEdit::CCmdQueue& CWSEdit::CCmdQueue::operator=(const CCmdQueue& other) {
+    if (this != &other)
+        Clear();
+    return *this;
 }
 
 void CWSEdit::CCmdQueue::Clear() {

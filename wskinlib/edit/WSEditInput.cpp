@@ -29,7 +29,7 @@ LRESULT CWSEdit::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int&
     if (message == WM_KILLFOCUS) {
         Invalidate();
     } else if (message == WM_IME_STARTCOMPOSITION) {
-        FollowIME();
+        return OnIMEStartComposition(message, wParam, lParam, handled);
     } else if (message == WM_IME_CHAR && GetEnable() && GetOwner()) {
         OnImeChar(wParam, handled);
     } else if (message == WM_KEYDOWN && takesKeys) {

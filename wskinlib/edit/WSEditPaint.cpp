@@ -16,19 +16,30 @@ constexpr int kEmptyNumberBlockWidth = 5;
 /// Sets a context up for the edit's text for the length of a scope.
 class TextScope {
 public:
-    TextScope(WLDC& dc, const CImObT<_WLResFont>& font)
-        : m_dc(dc), m_font(dc, font->GetFont()), m_bkMode(dc.SetBkMode(TRANSPARENT)) {}
+    TextScope(HDC dc, const CWSEdit& edit) : m_dc(dc) { edit.InitEditDC(dc, &m_saved); }
     TextScope(const TextScope&) = delete;
     TextScope& operator=(const TextScope&) = delete;
-    ~TextScope() { m_dc.SetBkMode(m_bkMode); }
+    ~TextScope() { CWSEdit::UninitEditDC(m_dc, &m_saved); }
 
 private:
-    WLDC& m_dc;
-    WLScopedSelect m_font;
-    int m_bkMode;
+    HDC m_dc;
+    CWSEdit::CDCData m_saved;
 };
 
 }  // namespace
+
+void CWSEdit::InitEditDC(HDC dc, CDCData* saved) const {
+    HGDIOBJ font = m_state.font->GetFont()->m_hObject;
+    saved->m_hOldFont = font ? ::SelectObject(dc, font) : nullptr;
+    saved->m_oldBkMode = ::SetBkMode(dc, TRANSPARENT);
+    ::SetStretchBltMode(dc, HALFTONE);
+}
+
+void CWSEdit::UninitEditDC(HDC dc, const CDCData* saved) {
+    if (saved->m_hOldFont)
+        ::SelectObject(dc, saved->m_hOldFont);
+    ::SetBkMode(dc, saved->m_oldBkMode);
+}
 
 bool CWSEdit::IsBlended(float alpha) {
     return alpha >= 0 && alpha < 1 && GetOwner() &&
@@ -70,11 +81,19 @@ bool CWSEdit::PaintHint(WLDC& dc, bool focused) {
 void CWSEdit::PaintText(WLDC& dc, int selFrom, int selTo) {
     const int first = FirstVisible();
     WLRect line;
-    if (!CalcTextRect(first, -1, line) || !ClipInEditRect(line, nullptr))
+    if (!CalcTextRect(first, -1, line))
+        return;
+    const WLRect whole = line;
+    if (!ClipInEditRect(line, nullptr))
         return;
 
+    // A text whose start is hidden is cut there, not moved, so that it stays in line with the caret and the mouse.
+    std::optional<WLScopedClip> clip;
+    if (line.left != whole.left)
+        clip.emplace(dc, line);
+
     const std::wstring_view text = GetGraphText();
-    const int origin = line.left - m_dataBuf.OffsetOf(first);
+    const int origin = whole.left - m_dataBuf.OffsetOf(first);
     const auto shows = [&](int pos) { return pos < std::ssize(text) && origin + m_dataBuf.OffsetOf(pos) < line.right; };
     const auto isSelected = [&](int pos) { return selFrom <= pos && pos < selTo; };
 
@@ -137,12 +156,9 @@ void CWSEdit::_OnPaint(WLDC& dc) {
         return;
 
     PaintGround(dc, focused && !m_state.readOnly ? m_state.selBorderColor : kNoColor, m_hasBorder);
-    const TextScope scope(dc, m_state.font);
+    const TextScope scope(dc, *this);
     if (!PaintHint(dc, focused)) {
-        int selFrom = 0;
-        int selTo = 0;
-        if (focused && HasSel())
-            GetSelMinMax(selFrom, selTo);
+        const auto [selFrom, selTo] = focused ? SelectedRange() : std::pair(0, 0);
         PaintText(dc, selFrom, selTo);
     }
     if (std::exchange(m_state.caretOn, false))
@@ -157,7 +173,7 @@ void CWSEditNumber::_OnPaint(WLDC& dc) {
 
     m_state.caretOn = false;
     PaintGround(dc, kNoColor, true);
-    const TextScope scope(dc, m_state.font);
+    const TextScope scope(dc, *this);
     WLRect line;
     if (PaintHint(dc, focused) || !CalcTextRect(FirstVisible(), -1, line))
         return;

@@ -88,10 +88,8 @@ std::optional<std::wstring> ReadClipboard(HWND owner) {
 }  // namespace
 
 CImObT<IImWStr> CWSEdit::GetCopyableText() {
-    int min = 0;
-    int max = 0;
-    GetSelMinMax(min, max);
-    return HasSel() && !IsSecret() ? GetTextW(min, max - min) : CImObT<IImWStr>();
+    const auto [min, max] = SelectedRange();
+    return min < max && !IsSecret() ? GetTextW(min, max - min) : CImObT<IImWStr>();
 }
 
 int CWSEdit::CopyUnicode() {
@@ -139,6 +137,11 @@ void CWSEdit::FollowIME() {
     ::ImmSetCompositionWindow(context, &form);
     if (hasFont)
         ::ImmSetCompositionFontW(context, &font);
+}
+
+LRESULT CWSEdit::OnIMEStartComposition(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
+    FollowIME();
+    return 0;
 }
 
 void CWSEdit::CheckCloseIME() {

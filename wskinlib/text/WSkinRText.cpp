@@ -93,7 +93,7 @@ void CWSkinRText::OnPaintText(const RECT& rect, int scrollPos, WLDC& dc) {
     dc.SetBkMode(TRANSPARENT);
 
     const bool hasBtn = HasTextBtn();
-    const bool boxed = hasBtn && m_style.roundRect;
+    const bool boxed = hasBtn && m_style.roundRect && !m_text.empty();
     if (boxed)
         DrawBox(dc, rect, m_style.roundRectColor);
     m_btnRects.clear();
