@@ -418,6 +418,19 @@ TEST_F(MenuTest, AnEditKeepsItsSelectionUnderItsContextMenu) {
     EXPECT_STREQ(edit->QuerySEdit()->GetTextW(0, -1)->GetStr(), L"tex!");
 }
 
+TEST_F(MenuTest, AnEditMayGoWhileItsContextMenuIsOpen) {
+    const CWSCtrl edit = Place(g_skinRes->CreateEdit(Skin(), {}, 0), {10, 10, 200, 34});
+    edit->QuerySEdit()->InsertTextByCursor(L"text");
+    WhileOpen([&] {
+        Remove(edit);
+        listener.Forget();
+        mouse.Click(At(Row(0, 0)));  // Undo
+    });
+    mouse.Click(At(edit), Mouse::kRight);
+    EXPECT_TRUE(edit.IsNull());
+    EXPECT_THAT(Heard("OnEdit"), IsEmpty());
+}
+
 TEST_F(MenuTest, AScriptShowsAMenu) {
     FillThreeLevels();
     const CImObT<CPellow> owner = New<CPellow>();
