@@ -1,5 +1,3 @@
-#include <imm.h>
-
 #include <random>
 
 #include "support/SkinTest.h"

@@ -1,7 +1,5 @@
 // The edit's two ties to the system: the clipboard and the input method.
 
-#include <imm.h>
-
 #include <cstring>
 #include <cwctype>
 #include <optional>
