@@ -27,5 +27,7 @@ double Time(const std::function<void()>& work, int repeats = 1);
 
 /// Whether this run only checks that the cases work, so that they may cut their sizes down.
 bool IsQuick();
+/// Where pictures of the measured windows go; empty when none are wanted.
+const std::string& ShotFolder();
 
 }  // namespace bench

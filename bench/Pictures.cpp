@@ -1,5 +1,7 @@
 // Redrawing a stretched picture under HALFTONE, against the one GDI call that puts as many pixels in place.
 
+#include "Pictures.h"
+
 #include <vector>
 
 #include "Bench.h"
@@ -7,6 +9,7 @@
 
 namespace {
 
+using bench::OneAlphaBlend;
 using wnd_lib::WLBitmap;
 using wnd_lib::WLDC;
 
@@ -52,14 +55,6 @@ double RedrawOnSurface(BYTE alpha) {
     return Redraw(wnd_lib::QO_GetGlobal()->NewBmpDC(kWidth, kHeight)->GetDC(), alpha);
 }
 
-double OneAlphaBlend() {
-    const HostBitmap source(kTranslucent);
-    const HostBitmap target(kOpaque);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, kOpaque, AC_SRC_ALPHA};
-    return bench::Time([&] { GdiAlphaBlend(target, 0, 0, kWidth, kHeight, source, 0, 0, kWidth, kHeight, blend); },
-                       kRepeats);
-}
-
 double OneBitBlt() {
     const HostBitmap source(kOpaque);
     const HostBitmap target(kOpaque);
@@ -74,3 +69,10 @@ const bench::Register kOpaqueOnHost({"picture_opaque_host", [] { return Redraw(H
                                      OneBitBlt, 3});
 
 }  // namespace
+
+double bench::OneAlphaBlend() {
+    const HostBitmap source(kTranslucent);
+    const HostBitmap target(kOpaque);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, kOpaque, AC_SRC_ALPHA};
+    return Time([&] { GdiAlphaBlend(target, 0, 0, kWidth, kHeight, source, 0, 0, kWidth, kHeight, blend); }, kRepeats);
+}

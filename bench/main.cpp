@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <commctrl.h>
 #include <objidl.h>
 
 #include <gdiplus.h>
@@ -23,6 +24,7 @@ constexpr int kUsageError = 2;
 struct Options {
     bool quick = false;
     const char* jsonPath = nullptr;
+    std::string shotFolder;
     std::vector<std::string_view> filters;
 };
 
@@ -34,7 +36,7 @@ struct Result {
     double reference;
 };
 
-bool g_quick = false;
+Options g_options;
 
 std::vector<Case>& Cases() {
     static std::vector<Case> cases;
@@ -49,6 +51,8 @@ std::optional<Options> Parse(std::span<char*> args) {
             options.quick = true;
         else if (arg == "--json" && i + 1 < args.size())
             options.jsonPath = args[++i];
+        else if (arg == "--shots" && i + 1 < args.size())
+            options.shotFolder = args[++i];
         else if (arg.starts_with('-'))
             return std::nullopt;
         else
@@ -69,9 +73,10 @@ double Median(std::vector<double> values) {
 
 /// The two sides take turns, so that a busy spell of the machine falls on both.
 Result Run(const Case& benchCase) {
+    const int runs = IsQuick() || !ShotFolder().empty() ? 1 : kRuns;
     std::vector<double> ours;
     std::vector<double> reference;
-    for (int run = 0; run < (g_quick ? 1 : kRuns); ++run) {
+    for (int run = 0; run < runs; ++run) {
         ours.push_back(benchCase.ours());
         reference.push_back(benchCase.reference());
     }
@@ -82,7 +87,7 @@ void Print(const Result& result) {
     const Case& benchCase = *result.benchCase;
     std::printf("%-20s %12.4f %12.4f %-5s %8.3f %6.2f%s\n", benchCase.name.c_str(), result.ours, result.reference,
                 benchCase.unit.c_str(), result.Ratio(), benchCase.bar,
-                g_quick || result.Ratio() <= benchCase.bar ? "" : "  missed");
+                IsQuick() || result.Ratio() <= benchCase.bar ? "" : "  missed");
     std::fflush(stdout);
 }
 
@@ -102,7 +107,9 @@ bool WriteJson(const char* path, const std::vector<Result>& results) {
 
 /// A missed bar is shown but is no failure: timings depend on the machine.
 int Main(const Options& options) {
-    g_quick = options.quick;
+    g_options = options;
+    if (!options.shotFolder.empty())
+        CreateDirectoryA(options.shotFolder.c_str(), nullptr);
     std::printf("%-20s %12s %12s %-5s %8s %6s\n", "name", "ours", "reference", "unit", "ratio", "bar");
     std::vector<Result> results;
     for (const Case& benchCase : Cases()) {
@@ -127,7 +134,7 @@ Register::Register(Case benchCase) {
 }
 
 double Time(const std::function<void()>& work, int repeats) {
-    const int calls = g_quick ? 1 : repeats;
+    const int calls = IsQuick() ? 1 : repeats;
     LARGE_INTEGER frequency{};
     LARGE_INTEGER start{};
     LARGE_INTEGER end{};
@@ -143,7 +150,11 @@ double Time(const std::function<void()>& work, int repeats) {
 }
 
 bool IsQuick() {
-    return g_quick;
+    return g_options.quick;
+}
+
+const std::string& ShotFolder() {
+    return g_options.shotFolder;
 }
 
 }  // namespace bench
@@ -151,11 +162,12 @@ bool IsQuick() {
 int main(int argc, char** argv) {
     const auto options = bench::Parse({argv + 1, argv + argc});
     if (!options) {
-        std::fputs("usage: bench [--quick] [--json FILE] [PART_OF_A_NAME...]\n", stderr);
+        std::fputs("usage: bench [--quick] [--json FILE] [--shots DIR] [PART_OF_A_NAME...]\n", stderr);
         return bench::kUsageError;
     }
     ULONG_PTR gdiplusToken = 0;
     const Gdiplus::GdiplusStartupInput gdiplusInput;
     Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+    InitCommonControls();
     return bench::Main(*options);
 }
