@@ -38,9 +38,8 @@ public:
         g_skinRes->SelectSkinBg(kBuiltInSkin);
         m_stage.Skin()->SetBkColor(kNoColor);
         // Without a title band the skin's picture, the dearest part, has the whole window.
-        CWSkinFrameParam frame;
-        frame.m_styleName = CImObj(L"newskin");
-        g_skinRes->CreateFrame(&frame, m_stage.Skin(), 1, 1, 1, L"Frame", nullptr, 1, 1, 0, 0);
+        g_skinRes->PrepareFrameWnd(nullptr, m_stage.Skin(), 1, 1, 1, L"Frame", nullptr, /*top*/ 0, /*bottom*/ 0, 1, 1,
+                                   0, 0);
         m_stage.Skin()->SetSkinBg(g_skinBgMgr->CreateBackground(WSKIN_BG_WINDOW, 0, 0));
         m_stage.Skin()->Invalidate();
         Settle();

@@ -169,5 +169,6 @@ int main(int argc, char** argv) {
     const Gdiplus::GdiplusStartupInput gdiplusInput;
     Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
     InitCommonControls();
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));  // where it hovers over nothing
     return bench::Main(*options);
 }
