@@ -25,9 +25,9 @@ public:
     virtual int GetContentEdgeWidth() { return 0; }
     /// `kNoColor` paints none.
     virtual void SetBorderColor(COLORREF color) {}
-    virtual COLORREF GetBorderColor() { return kNoColor; }
+    virtual COLORREF GetBorderColor() { return 0; }
     virtual void SetBkColor(COLORREF color) {}
-    virtual COLORREF GetBkColor() { return kNoColor; }
+    virtual COLORREF GetBkColor() { return 0; }
     virtual void SetDrawBk(int draw) {}
     virtual int GetDrawBk() { return 0; }
     /// Strictly between 0 and 1, it gives a list without a background colour one that is blended from the theme's.
@@ -42,9 +42,9 @@ public:
     virtual int GetItemCount() { return 0; }
 
     /// The area of the rows: the control less its margin and a visible scroll bar.
-    virtual void GetListRect(RECT& rect) { rect = {}; }
+    virtual void GetListRect(RECT& rect) { rect = {0, 0, 1, 1}; }
     /// Where the row would be, whether or not it exists or shows.
-    virtual void CalcItemRect(int index, RECT& rect) { rect = {}; }
+    virtual void CalcItemRect(int index, RECT& rect) { rect = {0, 0, 1, 1}; }
 
     virtual void SetItemBkColor(COLORREF normal, COLORREF hover, COLORREF selected) {}
     /// Row pictures are nine-grids with the margins given to `SetSelImageW`. The hover picture wins over the hover
@@ -66,7 +66,7 @@ public:
 
     virtual void OnMouseWheel(int x, int y, short delta, unsigned flags) {}
     /// The row at `y` if `fv` were the first visible one (-1: as it is now); -1 when there is none.
-    virtual int CalcLineFromY(int y, int fv) { return -1; }
+    virtual int CalcLineFromY(int y, int fv) { return 0; }
     /// The number of whole rows that fit.
     virtual int CalcPageLines() { return 0; }
     virtual void MakeLineVisible(int index) {}
@@ -82,7 +82,7 @@ public:
 
     /// Answers 0 when there is no such row. With multi-selection on it obeys Ctrl and Shift, whoever calls it.
     virtual int SetSel(int index, int makeVisible) { return 0; }
-    virtual int GetSel() { return -1; }
+    virtual int GetSel() { return 0; }
     /// Ends the hover too.
     virtual void ClearSel() {}
     /// In the order of choosing.

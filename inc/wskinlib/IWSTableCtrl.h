@@ -55,7 +55,7 @@ class IWSTableCtrl : public IWSkinCtrlBase {
 
     /// `kNoColor` draws no frame.
     virtual void SetFrameColor(COLORREF color) {}
-    virtual COLORREF GetFrameColor() { return kNoColor; }
+    virtual COLORREF GetFrameColor() { return 0; }
 
     /// Sorts again by the marked column, without repainting. Sorting is stable, and the selection keeps its index.
     virtual void ReSort() {}

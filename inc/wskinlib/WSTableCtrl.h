@@ -13,6 +13,8 @@
 class QUILLET_API CWSTableCtrl : public CWSkinStaticXEx, public CWSkinEvent, public TWSkinIntf<IWSTableCtrl> {
     IM_CLASS(CWSTableCtrl, CWSkinStaticXEx, "QUILLET")
 
+    ~CWSTableCtrl() override { CWSTableCtrl::Destroy(); }
+
     int _Init(const CImObj& param) override;
     int Create(IWSkin* owner, CWSCtrl parent) override;
     void Destroy() override;
@@ -42,7 +44,7 @@ class QUILLET_API CWSTableCtrl : public CWSkinStaticXEx, public CWSkinEvent, pub
     void RemoveVScrollBar() override { RemoveChild(std::exchange(m_vBar, {})); }
     CWSCtrl GetVScrollBar() override { return m_vBar; }
     CWSCtrl SetHScrollBar() override;
-    void RemoveHScrollBar() override { RemoveChild(std::exchange(m_hBar, {})); }
+    void RemoveHScrollBar() override;
     CWSCtrl GetHScrollBar() override { return m_hBar; }
     int UpdateHScrollBar() override;
     int UpdateVScrollBar() override;
@@ -89,6 +91,7 @@ private:
     CWSCtrl CreateLabelBtn(const CWSCtrl& parent, bool usePreset);
     CWSCtrl CreateColumnLabel(const CWSTableCtrlCol& column, bool usePreset, bool isLast);
     CWSCtrl AdoptScrollBar(const CWSCtrl& bar);
+    void StopListening(IWSkinCtrl* part);
 
     void PlaceColumn(int index, int left, int width, int maxWidth);
     void PlaceColumns(const CWSTableCtrlCol* columns, int count);

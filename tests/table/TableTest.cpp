@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "support/SkinTest.h"
 #include "wskinlib/IWSListCtrl.h"
+#include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSTableCtrl.h"
@@ -11,6 +14,21 @@ namespace {
 
 constexpr RECT kArea = {10, 10, 310, 210};
 constexpr int kHeaderY = 20;
+
+/// A row that passes on what the table asks and tells it.
+struct SpiedRow : CWSTableTextItem {
+    void OnLableWidthUpdate(CWSTableCtrlCol* columns, int count) override {
+        onWidths(CWSTableCtrlCol::CalcTotalWidth(columns, count));
+    }
+    CImObT<IImWStr> GetTipStrWX(int column) override {
+        CImObT<IImWStr> tip = CWSTableTextItem::GetTipStrWX(column);
+        tips += tip->GetStr();
+        return tip;
+    }
+
+    std::function<void(int total)> onWidths;
+    std::wstring tips;
+};
 
 class TableTest : public SkinTest {
 protected:
@@ -41,6 +59,12 @@ protected:
         row->SetTextW(0, first.c_str());
         row->SetTextW(1, second.c_str());
         List()->InsertItem(List()->GetItemCount(), row, 0);
+        return row;
+    }
+    SpiedRow* AddSpiedRow() {
+        auto* row = new SpiedRow;
+        row->Create(ctrl);
+        List()->InsertItem(-1, row, 0);
         return row;
     }
     void AddRows(int count) {
@@ -103,6 +127,17 @@ TEST_F(TableTest, AnInconsistentOrDestructiveComparisonLosesNoRow) {
     Table()->SortByColumn(0, 0);
     EXPECT_TRUE(std::ranges::is_permutation(before, List()->GetItemArray()));
 
+    static int calls;
+    calls = 0;
+    Table()->SetSortCompare([](WLListCtrlItem* a, WLListCtrlItem*, int) {
+        const CWSCtrl table = static_cast<CWSTableItem*>(a)->m_pTabCtrl;
+        table->QueryListCtrl()->InsertItem(-1, CWSTableTextItem::New(table), 0);
+        table->QueryListCtrl()->DeleteItem(2);
+        return ++calls;
+    });
+    Table()->ReSort();
+    EXPECT_EQ(calls, 1) << "the next pair has lost a row, although the count is the same";
+
     Table()->SetSortCompare([](WLListCtrlItem* a, WLListCtrlItem*, int) {
         static_cast<CWSTableItem*>(a)->m_pTabCtrl->QueryListCtrl()->DeleteAllItem();
         return 0;
@@ -130,6 +165,18 @@ TEST_F(TableTest, SplittersSizeColumnsWithinTheirLimits) {
     EXPECT_THAT(Widths(), ElementsAre(70));
 }
 
+TEST_F(TableTest, RowsHearOfADragAndMayRemoveTheTable) {
+    int total = 0;
+    AddSpiedRow()->onWidths = [&](int now) { total = now; };
+    DragSplitter(100, 130);
+    EXPECT_EQ(total, 270);
+
+    AddSpiedRow()->onWidths = [&](int) { Remove(ctrl); };
+    AddRows(2);
+    DragSplitter(130, 110);
+    EXPECT_TRUE(ctrl.IsNull());
+}
+
 TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {
     Table()->FitLastColumn();
     EXPECT_THAT(Widths(), ElementsAre(100, 80, 120));
@@ -138,6 +185,10 @@ TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {
     Table()->ShareColumnWidths();
     EXPECT_THAT(Widths(), ElementsAre(95, 95, 95));
     EXPECT_FALSE(Table()->FitLastColumnWidth(Columns({1}).data(), 0));
+
+    Table()->UpdateColumns(Columns({50, 50}).data(), 2);
+    EXPECT_THAT(Widths(), ElementsAre(95, 95, 95));
+    EXPECT_TRUE(log.Contains("iCount != GetColCount()"));
 }
 
 TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {
@@ -158,6 +209,81 @@ TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {
     EXPECT_EQ(Table()->GetListCtrl()->GetRect().left, unscrolled);
 }
 
+TEST_F(TableTest, TheCornerSitsAboveABarThatStartsBelowTheHeader) {
+    Remove(ctrl);
+    ctrl = Place(g_skinRes->CreateTableCtrl(Skin(), {}, 30), kArea);
+    SetWidths({100});
+    EXPECT_EQ(Table()->GetListCtrl()->GetRect().top, kArea.top + 30);
+    const CWSCtrl bar = Table()->SetVScrollBar(1);
+    AddRows(50);
+    EXPECT_EQ(bar->GetRect().top, kArea.top + 31);
+
+    std::vector<WLRect> shown;
+    for (const CWSCtrl& part : ctrl->GetChildren()->Walk()) {
+        if (part->GetVisible())
+            shown.push_back(part->GetRect());
+    }
+    EXPECT_THAT(shown, testing::Contains(WLRect(kArea.right - 15, kArea.top, kArea.right, kArea.top + 30)).Times(1));
+}
+
+TEST_F(TableTest, SidewaysStepsStopAtTheEndsAndCellsKeepTheirTips) {
+    const CWSCtrl bar = Table()->SetHScrollBar();
+    Table()->UpdateColumns(Columns({100, 100, 202}).data(), 3);
+    SpiedRow* row = AddSpiedRow();
+    row->SetTip(0, L"a");
+    row->SetTip(1, L"b");
+    row->SetTip(2, L"c");
+    const auto scrolled = [&] { return kArea.left - Table()->GetListCtrl()->GetRect().left; };
+    CWSkinEvent* steps = bar->GetSkinEvent();
+
+    mouse.MoveTo({50, 40});
+    EXPECT_FALSE(steps->ScrollLineUp(bar));
+    EXPECT_TRUE(steps->ScrollPageDown(bar));
+    EXPECT_EQ(scrolled(), 102);
+    EXPECT_FALSE(steps->ScrollLineDown(bar));
+    mouse.MoveTo({51, 40});
+    mouse.MoveTo({150, 40});
+    EXPECT_EQ(row->tips, L"abc");
+
+    EXPECT_TRUE(steps->ScrollLineUp(bar));
+    EXPECT_EQ(scrolled(), 97);
+    Table()->RemoveHScrollBar();
+    EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(TableTest, TheReportingTableTellsOfStepsAndItsListenerMayRemoveIt) {
+    Remove(ctrl);
+    ctrl = Place(g_skinRes->CreateTableCtrlEx(Skin(), {}, {}), kArea);
+    SetWidths({100});
+    const CWSCtrl bar = Table()->SetVScrollBar(0);
+    AddRows(50);
+    mouse.Click({50, 100});
+    Heard();
+    for (const int key : {VK_NEXT, VK_END, VK_NEXT, VK_PRIOR})
+        keys.Tap(key);
+    EXPECT_THAT(Heard("Scroll"), ElementsAre("ScrollLineDown", "ScrollPos", "ScrollLineUp"));
+
+    listener.On("ScrollLineUp", [&](const Notification&) { Remove(ctrl); });
+    mouse.Press({CentreOf(bar).x, bar->GetRect().top + 30});
+    Wait(1000);
+    mouse.Release();
+    EXPECT_TRUE(ctrl.IsNull());
+}
+
+TEST_F(TableTest, LabelsThatAHostKeepsNoLongerReportToTheTable) {
+    const auto firstLabel = [&] {
+        return CWSCtrl(CImObT<CWSTableCtrl>(ctrl.GetCtrlObj())->GetLabBtns()->GetAt(0)).GetCtrlObj();
+    };
+    std::vector<CImObj> held = {firstLabel()};
+    SetWidths({100});
+    held.push_back(firstLabel());
+    Remove(ctrl);
+    for (const CImObj& part : held) {
+        ASSERT_TRUE(CWSCtrl(part).IsNotNull());
+        EXPECT_EQ(CWSCtrl(part)->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
+    }
+}
+
 TEST_F(TableTest, TheWheelAndTheKeysScrollRowsAndBarTogether) {
     IWSkinScrollBar* bar = Table()->SetVScrollBar(0)->QueryScrollBar();
     AddRows(100);
@@ -170,6 +296,14 @@ TEST_F(TableTest, TheWheelAndTheKeysScrollRowsAndBarTogether) {
     keys.Tap(VK_HOME);
     EXPECT_EQ(List()->GetFV(), 0);
     EXPECT_EQ(bar->GetPos(), 0);
+
+    WLRect thumb;
+    bar->GetThumbRect(&thumb, nullptr);
+    mouse.Press({thumb.left + 5, thumb.top + 5});
+    mouse.MoveTo({thumb.left + 5, kArea.bottom - 5});
+    Wait(100);
+    mouse.Release();
+    EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV()) << "the thumb was dragged to the end";
 }
 
 TEST_F(TableTest, CellsArePaintedInTheirColumnsInsideTheFrame) {
@@ -179,6 +313,12 @@ TEST_F(TableTest, CellsArePaintedInTheirColumnsInsideTheFrame) {
     EXPECT_GE(canvas->BoundsOf(kRed).left, kArea.left + 100);
     EXPECT_LE(canvas->BoundsOf(kRed).right, kArea.left + 182);
     EXPECT_EQ(canvas->BoundsOf(kBlue), WLRect(kArea));
+
+    ctrl->Invalidate();
+    mouse.MoveTo({5, 5});
+    Pump();
+    mouse.MoveTo({50, 40});
+    EXPECT_EQ(WLClientDC(window.Handle()).GetPixel(kArea.left, 40), kBlue) << "a hover redraws the rows alone";
 }
 
 TEST_F(TableTest, NewColumnsReplaceTheOldHeaderAndOldRowsGrow) {
@@ -199,6 +339,18 @@ TEST_F(TableTest, TheSelectAllBoxReportsAndTheHeaderCanHide) {
     EXPECT_THAT(Heard("OnTable"), ElementsAre("OnTableBtnClickUp"));
     Table()->HideHeader(1);
     EXPECT_EQ(Table()->GetListCtrl()->GetRect().top, kArea.top);
+}
+
+TEST_F(TableTest, AnInfoButtonSitsInItsColumnAndShowsItsBalloon) {
+    Table()->SetColumnInfoBtn(0, L"none");
+    Table()->SetColumnInfoBtn(4, L"none");
+    Table()->SetColumnInfoBtn(2, L"Hint");
+    const CWSCtrl button = Root()->FindProcessMouseMsgCtrlByXY(kArea.left + 165, kHeaderY);
+    EXPECT_EQ(button->GetRect(), WLRect::FromSize(kArea.left + 159, kArea.top + 3, 15, 15));
+    EXPECT_STREQ(button->QueryInfoBtn()->GetTipText(), L"Hint");
+    mouse.MoveTo(CentreOf(button));
+    Wait(1000);
+    EXPECT_TRUE(IsWindowVisible(button->QueryInfoBtn()->GetTipWnd()));
 }
 
 TEST_F(TableTest, AListenerMayRemoveTheTableWhileItSorts) {

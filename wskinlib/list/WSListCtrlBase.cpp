@@ -4,6 +4,7 @@
 
 #include "list/WSListDelayGuard.h"
 #include "pellow/wndlib.h"
+#include "range/Scrolling.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"
@@ -18,33 +19,6 @@ constexpr unsigned kPollAfterInsertMs = 500;
 constexpr int kTipDelayMs = 500;
 constexpr int kScrollBarWidth = 15;
 constexpr int kScrollBarGap = 1;
-
-void SetScrollRange(const CWSCtrl& bar, int rows, int page, int pos) {
-    IWSkinScrollBar* range = bar->QueryScrollBar();
-    range->SetPage(page);
-    range->SetMin(0);
-    range->SetMax(rows);
-    range->SetPos(pos);
-}
-
-void ScrollByKey(CWSkinEvent& list, const CWSCtrl& bar, WPARAM key) {
-    switch (key) {
-    case VK_PRIOR:
-        list.ScrollPageUp(bar);
-        break;
-    case VK_NEXT:
-        list.ScrollPageDown(bar);
-        break;
-    case VK_HOME:
-        list.ScrollPos(bar, 0);
-        break;
-    case VK_END:
-        list.ScrollPos(bar, bar->QueryScrollBar()->GetMax() - bar->QueryScrollBar()->GetPage());
-        break;
-    default:
-        break;
-    }
-}
 
 }  // namespace
 

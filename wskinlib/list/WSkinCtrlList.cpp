@@ -3,6 +3,7 @@
 #include "wskinlib/WSkinCtrlList.h"
 
 #include "pellow/wndlib.h"
+#include "range/Scrolling.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/IWSkinStatic.h"
@@ -78,11 +79,7 @@ CWSCtrl CWSkinCtrlList::CreateScrollBar() {
     const CWSCtrl bar = g_skinRes->CreateScrollBarV(GetOwner(), this, "");
     bar->SetFromRTWB(1, 0, kScrollBarWidth, 0, 1);
     bar->SetSkinEvent(this);
-    IWSkinScrollBar* range = bar->QueryScrollBar();
-    range->SetPage(1);
-    range->SetMin(0);
-    range->SetMax(1);
-    range->SetPos(0);
+    SetScrollRange(bar, 1, 1, 0);
     bar->SetFocusAccept(this);
     bar->SetVisible(0);
     return bar;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "list/ThumbDrag.h"
+#include "range/Scrolling.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/ImDragMgr.h"
@@ -24,13 +25,6 @@ void RefreshHoverState(const CWSCtrl& ctrl, POINT point, unsigned flags) {
         ctrl->_OnMouseMove(point.x, point.y, flags);
     for (const CWSCtrl& child : ctrl->GetChildren()->Walk())
         RefreshHoverState(child, point, flags);
-}
-
-void SetBarRange(const CWSCtrl bar, int total, int page, int pos) {
-    bar->QueryScrollBar()->SetMin(0);
-    bar->QueryScrollBar()->SetMax(total);
-    bar->QueryScrollBar()->SetPage(page);
-    bar->QueryScrollBar()->SetPos(pos);
 }
 
 }  // namespace
@@ -128,7 +122,7 @@ void CWSkinCtrlList::LayOut(bool reportStates) {
     if (pass.IsCurrent())
         UpdateTopBerth();
     if (pass.IsCurrent())
-        SetBarRange(m_scrollBar, total, GetViewHeight(), m_fv);
+        SetScrollRange(m_scrollBar, total, GetViewHeight(), m_fv);
     if (self.IsNotNull() && m_fv != entryFV)
         GetSkinEvent()->OnCtrlListScroll(self, m_fv);
     thumbDrag.Resume();

@@ -1,9 +1,9 @@
 #include "wskinlib/WSTableCtrl.h"
 
+#include "range/Scrolling.h"
 #include "table/TableMetrics.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinBtn.h"
-#include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSListCtrl.h"
 #include "wskinlib/WSkinCursorCtrl.h"
@@ -34,6 +34,13 @@ constexpr int kInfoButtonSize = 15;
 constexpr int kInfoArrowOffset = 60;
 constexpr int kInfoTipWidth = 410;
 
+void PaintFrame(CWSTableCtrl& table, WLDC& dc) {
+    if (table.GetFrameColor() == kNoColor || !table.GetOwner())
+        return;
+    dc.ClipInit(table.GetOwner()->GetDCClipRect());
+    dc.FrameSolidRect(table.GetRect(), table.GetFrameColor());
+}
+
 /// The list of a table's rows. It leaves scrolling to the table, and its rows' parts are the columns.
 class _ListCtrl : public CWSListCtrl {
 public:
@@ -54,20 +61,18 @@ public:
     int ScrollLineDown(CWSCtrl) override { return GetTable()->ScrollLineDown(GetTable()->GetVScrollBar()); }
 
     LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) override {
-        if (message != WM_KEYDOWN || wParam < VK_PRIOR || wParam > VK_HOME)
-            return CWSListCtrl::ProcessMessage(message, wParam, lParam, handled);
-
-        handled = 1;
         const CImObT<CWSTableCtrl> table = GetTable();
-        const CWSCtrl bar = table->GetVScrollBar();
-        if (wParam == VK_PRIOR)
-            table->ScrollPageUp(bar);
-        else if (wParam == VK_NEXT)
-            table->ScrollPageDown(bar);
-        else
-            table->ScrollPos(
-                bar, wParam == VK_HOME ? 0 : bar->QueryScrollBar()->GetMax() - bar->QueryScrollBar()->GetPage());
+        if (message != WM_KEYDOWN || !ScrollByKey(*table, table->GetVScrollBar(), wParam))
+            return CWSListCtrl::ProcessMessage(message, wParam, lParam, handled);
+        handled = 1;
         return 0;
+    }
+
+    // When the hover changes the list is redrawn alone, and it reaches under the table's frame.
+    void OnPaint(WLDC& dc) override {
+        const CImObT<CWSTableCtrl> table = GetTable();
+        CWSListCtrl::OnPaint(dc);
+        PaintFrame(*table, dc);
     }
 
 private:
@@ -138,7 +143,16 @@ int CWSTableCtrl::Create(IWSkin* owner, CWSCtrl parent) {
     return 1;
 }
 
+// A part can outlive the table: a host may hold it, and a button holds itself while it reports.
+void CWSTableCtrl::StopListening(IWSkinCtrl* part) {
+    if (part->GetSkinEvent() == this)
+        part->SetSkinEvent(nullptr);
+    for (const CWSCtrl& child : part->GetChildren()->Walk())
+        StopListening(child.GetCtrl());
+}
+
 void CWSTableCtrl::Destroy() {
+    StopListening(this);
     m_columns.clear();
     m_frameColor = kNoColor;
     for (CWSCtrl* part : {&m_header, &m_view, &m_content, &m_list, &m_hBar, &m_vBar})
@@ -158,10 +172,7 @@ void CWSTableCtrl::OnCtrlRectChange() {
 void CWSTableCtrl::OnPaint(WLDC& dc) {
     const CImObj keepAlive = _ThisObj();
     CWSkinStaticXEx::OnPaint(dc);
-    if (m_frameColor != kNoColor && GetOwner()) {
-        dc.ClipInit(GetOwner()->GetDCClipRect());
-        dc.FrameSolidRect(GetRect(), m_frameColor);
-    }
+    PaintFrame(*this, dc);
 }
 
 CWSCtrl CWSTableCtrl::CreateLabelBtn(const CWSCtrl& parent, bool usePreset) {
@@ -223,6 +234,7 @@ int CWSTableCtrl::SetColumns(const CWSTableCtrlCol* columns, int count, int useP
 
 void CWSTableCtrl::RemoveAllColumns() {
     m_columns.clear();
+    StopListening(m_header.GetCtrl());
     m_header->RemoveAllChildren();
 }
 

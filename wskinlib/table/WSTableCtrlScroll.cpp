@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "range/Scrolling.h"
 #include "table/TableMetrics.h"
 #include "wskinlib/IWSListCtrl.h"
 #include "wskinlib/IWSkinRange.h"
@@ -16,19 +17,11 @@ int RoomFor(bool barShown) {
     return barShown ? kTableBarThickness : 0;
 }
 
-void SetRange(const CWSCtrl& bar, int max, int page, int pos) {
-    IWSkinScrollBar* range = bar->QueryScrollBar();
-    range->SetPage(page);
-    range->SetMin(0);
-    range->SetMax(max);
-    range->SetPos(pos);
-}
-
 }  // namespace
 
 CWSCtrl CWSTableCtrl::AdoptScrollBar(const CWSCtrl& bar) {
     bar->SetSkinEvent(this);
-    SetRange(bar, 1, 1, 0);
+    SetScrollRange(bar, 1, 1, 0);
     bar->SetVisible(0);
     bar->SetFocusAccept(m_list);
     return bar;
@@ -59,6 +52,13 @@ CWSCtrl CWSTableCtrl::SetHScrollBar() {
     return m_hBar;
 }
 
+void CWSTableCtrl::RemoveHScrollBar() {
+    const CImObj keepAlive = _ThisObj();
+    RemoveChild(std::exchange(m_hBar, {}));
+    if (m_content->GetPos().x != 0)
+        ShiftContent(0);  // nothing else could bring the first columns back
+}
+
 void CWSTableCtrl::PlaceHeaderLine(int rightMargin) {
     m_headerLine->SetFromLTRH(0, m_headerHeight - 1, rightMargin, 1, 1);
 }
@@ -76,7 +76,7 @@ int CWSTableCtrl::UpdateHScrollBar() {
         m_view->SetFromLTRB(0, 0, RoomFor(vBarShown), kEdge + kTableBarThickness, 1);
         m_hBar->SetFromLBRH(0, kEdge, RoomFor(vBarShown), kTableBarThickness, 1);
         const int page = m_view->GetSize().cx;
-        SetRange(m_hBar, TotalWidth(), page, wasShown ? std::max(std::min(oldPos, TotalWidth() - page), 0) : 0);
+        SetScrollRange(m_hBar, TotalWidth(), page, wasShown ? std::max(std::min(oldPos, TotalWidth() - page), 0) : 0);
     } else {
         m_view->SetFromLTRB(0, 0, RoomFor(vBarShown && !m_vBarBelowHeader), kEdge, 1);
     }
@@ -102,7 +102,7 @@ int CWSTableCtrl::UpdateVScrollBar() {
     if (needed) {
         m_vBar->SetFromRTWB(0, kEdge + (m_vBarBelowHeader ? m_headerHeight : 0), kTableBarThickness, bottom, 1);
         const int page = QueryListCtrl()->CalcPageLines();
-        SetRange(m_vBar, QueryListCtrl()->GetItemCount(), page, QueryListCtrl()->GetFV());
+        SetScrollRange(m_vBar, QueryListCtrl()->GetItemCount(), page, QueryListCtrl()->GetFV());
     }
     m_corner->SetVisible(needed && m_vBarBelowHeader);
     m_vBar->SetVisible(needed);

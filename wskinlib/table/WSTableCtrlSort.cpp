@@ -13,7 +13,7 @@ namespace {
 constexpr int kDescending = 1;
 
 struct SortEntry {
-    WLListCtrlItem* row;
+    size_t row;  ///< its index before the sort
     size_t keyStart;
     size_t keyLength;
 };
@@ -30,46 +30,73 @@ void MergeSort(std::vector<SortEntry>& entries, Predicate comesFirst) {
     }
 }
 
-const wchar_t* KeyText(WLListCtrlItem* row, int column) {
-    if (row->IsTabItem() != 1)
-        return L"";
-    auto* cells = static_cast<CWSTableItem*>(row);
-    const wchar_t* text = cells->GetItemSortText(column);
-    return g_strHelp->IsEmpty(text) ? g_strHelp->NotNull(cells->GetItemText(column)) : text;
-}
+/// The rows as they stood when a sort began. They and the comparison are a host's code, which may insert or delete
+/// rows; the sort is then given up.
+class SortedRows {
+public:
+    explicit SortedRows(const CWSCtrl& list)
+        : m_list(list), m_live(list->QueryListCtrl()->GetItemArray()), m_rows(m_live) {}
+
+    size_t GetCount() const { return m_rows.size(); }
+
+    /// Null once the sort has been given up.
+    WLListCtrlItem* Get(size_t index) {
+        m_changed = m_changed || m_list.IsNull() || m_live.size() != m_rows.size() || m_live[index] != m_rows[index];
+        return m_changed ? nullptr : m_rows[index];
+    }
+
+    const wchar_t* GetKey(size_t index, int column) {
+        WLListCtrlItem* row = Get(index);
+        if (!row || row->IsTabItem() != 1)
+            return L"";
+        auto* cells = static_cast<CWSTableItem*>(row);
+        const wchar_t* text = cells->GetItemSortText(column);
+        if (!Get(index))
+            return L"";
+        return g_strHelp->IsEmpty(text) ? g_strHelp->NotNull(cells->GetItemText(column)) : text;
+    }
+
+    void Reorder(const std::vector<SortEntry>& entries) {
+        if (!m_changed && m_list.IsNotNull() && m_live == m_rows)
+            std::ranges::transform(entries, m_live.begin(), [&](const SortEntry& entry) { return m_rows[entry.row]; });
+    }
+
+private:
+    CWSCtrl m_list;
+    std::vector<WLListCtrlItem*>& m_live;
+    std::vector<WLListCtrlItem*> m_rows;
+    bool m_changed = false;
+};
 
 }  // namespace
 
 void CWSTableCtrl::SortItems(int column, int direction) {
     const CWSCtrl list = m_list;
-    const std::vector<WLListCtrlItem*>& live = list->QueryListCtrl()->GetItemArray();
-    const std::vector<WLListCtrlItem*> rows = live;
-    // Rows and the comparison are a host's code. If that inserts or deletes rows, the sort is given up.
-    bool abandoned = false;
-    const auto intact = [&] { return !(abandoned = abandoned || list.IsNull() || live.size() != rows.size()); };
-
     const SortCompare compare = m_compare;
+    SortedRows rows(list);
+
     std::wstring keys;
     std::vector<SortEntry> entries;
-    entries.reserve(rows.size());
-    for (WLListCtrlItem* row : rows) {
-        const std::wstring_view key = !compare && intact() ? KeyText(row, column) : L"";
+    entries.reserve(rows.GetCount());
+    for (size_t row = 0; row < rows.GetCount(); ++row) {
+        const std::wstring_view key = compare ? L"" : rows.GetKey(row, column);
         entries.push_back({row, keys.size(), key.size()});
         keys += key;
     }
 
-    const auto keyOf = [&](const SortEntry& entry) {
-        return std::wstring_view(&keys[entry.keyStart], entry.keyLength);
+    const auto orderOf = [&](const SortEntry& a, const SortEntry& b) {
+        if (!compare)
+            return std::wstring_view(&keys[a.keyStart], a.keyLength).compare({&keys[b.keyStart], b.keyLength});
+        WLListCtrlItem* first = rows.Get(a.row);
+        WLListCtrlItem* second = rows.Get(b.row);
+        return first && second ? compare(first, second, column) : 0;
     };
     MergeSort(entries, [&](const SortEntry& later, const SortEntry& earlier) {
-        if (compare && !intact())
-            return false;
-        const int order = compare ? compare(later.row, earlier.row, column) : keyOf(later).compare(keyOf(earlier));
+        const int order = orderOf(later, earlier);
         return direction == kDescending ? order > 0 : order < 0;
     });
 
-    if (intact() && live == rows)
-        std::ranges::transform(entries, list->QueryListCtrl()->GetItemArray().begin(), &SortEntry::row);
+    rows.Reorder(entries);
     list->QueryListCtrl()->UpdateItemCtrlPos();
 }
 

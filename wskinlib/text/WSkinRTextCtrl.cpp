@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "range/Scrolling.h"
 #include "tavlon/imlog.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"
@@ -12,14 +13,6 @@ using namespace wnd_lib;
 namespace {
 
 constexpr int kScrollBarWidth = 15;
-
-void SetRange(const CWSCtrl& barCtrl, int max, int page, int pos) {
-    IWSkinScrollBar* bar = barCtrl->QueryScrollBar();
-    bar->SetMin(0);
-    bar->SetMax(max);
-    bar->SetPage(page);
-    bar->SetPos(pos);
-}
 
 }  // namespace
 
@@ -94,7 +87,7 @@ void CWSkinRTextCtrl::UpdateText(int width) {
         LayOut(width);
 
     m_scrollPos = std::min(m_scrollPos, MaxScrollPos());
-    SetRange(bar, TextHeight(), TextRect().Height(), m_scrollPos);
+    SetScrollRange(bar, TextHeight(), TextRect().Height(), m_scrollPos);
 }
 
 void CWSkinRTextCtrl::LayOut(int width) {
@@ -125,7 +118,7 @@ CWSCtrl CWSkinRTextCtrl::CreateScrollBar(bool defaultLook) {
     if (defaultLook)
         bar->LoadConfig("scrollbarv_config");
     bar->SetSkinEvent(listener);
-    SetRange(bar, 1, 1, 0);
+    SetScrollRange(bar, 1, 1, 0);
     return bar;
 }
 
