@@ -34,6 +34,7 @@ command_lint() {
     mapfile -d '' files < <(list_sources "$@")
     cd "$root"
     printf '%s\0' "${files[@]}" | xargs -0 -n 20 -P "$jobs" clang-format-19 --dry-run --Werror || status=1
+    scripts/command-tables.py | diff -u docs/script-commands.md - || status=1
 
     # Headers are checked through the sources that include them. Tests are left out: their macros take minutes.
     for file in "${files[@]}"; do
@@ -49,4 +50,5 @@ command_lint() {
 command_format() {
     need_packages "${lint_packages[@]}"
     list_sources "$@" | (cd "$root" && xargs -0 -n 20 -P "$jobs" clang-format-19 -i)
+    "$root/scripts/command-tables.py" >"$root/docs/script-commands.md"
 }

@@ -1,0 +1,25 @@
+# The zip that `./dev package` makes.
+
+include(CMakePackageConfigHelpers)
+
+install(TARGETS quillet tavlon corvane pellow dastrel gallery RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
+install(TARGETS zorvath RUNTIME DESTINATION bin ARCHIVE EXCLUDE_FROM_ALL) # loaded at run time, never linked
+install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/image ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/language DESTINATION bin)
+install(DIRECTORY inc/ inc_core/ DESTINATION include)
+install(DIRECTORY docs DESTINATION .)
+install(DIRECTORY examples/hello DESTINATION examples)
+install(FILES README.md DESTINATION .)
+
+configure_file(cmake/quilletConfig.cmake.in quilletConfig.cmake @ONLY)
+write_basic_package_version_file(quilletConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/quilletConfig.cmake ${PROJECT_BINARY_DIR}/quilletConfigVersion.cmake
+        DESTINATION lib/cmake/quillet)
+
+set(package_name quillet-${PROJECT_VERSION})
+set(package_stage ${PROJECT_BINARY_DIR}/stage)
+add_custom_target(zip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_stage}
+    COMMAND ${CMAKE_COMMAND} --install . --strip --prefix ${package_stage}/${package_name} >install.log
+    COMMAND ${CMAKE_COMMAND} -E chdir ${package_stage}
+            ${CMAKE_COMMAND} -E tar cf ${PROJECT_BINARY_DIR}/${package_name}.zip --format=zip ${package_name}
+    DEPENDS gallery)
