@@ -81,7 +81,8 @@ LOOKS = {
     # These continue colours that the library paints itself.
     "classic": look(("#2b96d4", accent(-0.25), accent())),
     "menu": look(("#f1faff", grey(186), accent(0.86))),
-    "bubble": look((WHITE, grey(156))),
+    # A message tip writes on black. A tooltip paints its own face over this one.
+    "bubble": look((grey(0), grey(0))),
     "balloon": look(("#f6fbff", "#0d76c1")),
     "dark": look((grey(48), grey(72), grey(184)), (grey(66), grey(96), WHITE)),
 }

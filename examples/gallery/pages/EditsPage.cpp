@@ -53,7 +53,7 @@ class EditsPage : public Page {
         tour.Click(m_code);
         tour.Type(L"20a48");
         tour.Click(m_short);
-        tour.Type(L"Only eight fit");
+        tour.Type(L"Juniper Road");
         tour.Click(m_name);
         tour.Type(L"林小雨 Xiaoyu Lin");
         for (int i = 0; i < 3; ++i)

@@ -31,8 +31,9 @@ class TablePage : public Page {
         std::vector<CWSTableCtrlCol> columns;
         for (const auto& [title, width] : {std::pair(L"File", 280), {L"From", 150}, {L"Size", 110}, {L"Sent", 140}}) {
             CWSTableCtrlCol& column = columns.emplace_back();
-            column.m_strTitle = CImObj(title);
+            column.m_strTitle = CImObj((L" " + std::wstring(title)).c_str());
             column.m_iWidth = width;
+            column.SetSingleLineFormat(DT_LEFT);
         }
         table->SetColumns(columns.data(), static_cast<int>(columns.size()), 0);
 
@@ -46,21 +47,22 @@ class TablePage : public Page {
         const auto oneOf = [&](const auto& texts) { return std::wstring(texts[random() % std::size(texts)]); };
         const CImObj delay = m_table->QueryListCtrl()->CreateDelayUpdate();
         for (int i = 0; i < kRowCount; ++i) {
-            const unsigned size = 1 + random() % 9000;
+            const unsigned size = 1 + random() % 900'000;
             CWSTableTextItem* row = CWSTableTextItem::New(m_table);
             row->m_clrText = kTextColor;
             row->SetTextW(0, (oneOf(kTopics) + L" " + std::to_wstring(i + 1) + oneOf(kKinds)).c_str());
             row->SetTextW(1, oneOf(kSenders).c_str());
             row->SetTextW(2, (std::to_wstring(size) + L" KB").c_str());
-            row->SetSortTextW(2, Padded(size, 4).c_str());
+            row->SetSortTextW(2, Padded(size, 6).c_str());
             row->SetTextW(3, (L"2024-" + Padded(1 + random() % 12, 2) + L"-" + Padded(1 + random() % 28, 2)).c_str());
             m_table->QueryListCtrl()->InsertItem(i, row, 0);
         }
     }
 
     void Visit(Tour& tour) override {
-        tour.Click(Spot(m_table, 640, kHeaderHeight / 2));
-        tour.Expect("a click on a title sorts", [this] { return m_table->QueryTableCtrl()->GetSortColumn({}) == 3; });
+        tour.Click(Spot(m_table, 330, kHeaderHeight / 2));
+        tour.Expect("a click on a title sorts", [this] { return m_table->QueryTableCtrl()->GetSortColumn({}) == 1; });
+        tour.Do([this] { m_table->QueryTableCtrl()->SortByColumn(2, 1); });
         tour.Click(Spot(m_table, 100, 140));
         tour.Wheel(Spot(m_table, 100, 240), -1);
     }

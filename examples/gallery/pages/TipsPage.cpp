@@ -10,11 +10,11 @@ class TipsPage : public Page {
         Heading(L"Tooltips", 0, 0);
         Button(L"Short", 0, kHeadingHeight, 100)->QueryBtn()->SetToolTipStrW(L"发送 Send");
         m_tipped = Button(L"Wrapped", 112, kHeadingHeight, 100);
-        m_tipped->QueryBtn()->SetToolTipStrW(L"A tooltip wraps at the width that its button asks for, and fades in.");
+        m_tipped->QueryBtn()->SetToolTipStrW(L"提示文字按照按钮指定的宽度换行，然后慢慢淡入。");
 
         Heading(L"Info tips", 0, kSectionHeight);
         m_info = InfoButton(L"Who can find me by phone number", 0);
-        m_info->QueryInfoBtn()->SetTipText(L"Only people who already have your number can find you by it.");
+        m_info->QueryInfoBtn()->SetTipText(L"Only people who already have\nyour number can find you by it.");
         m_info->QueryInfoBtn()->SetLinkText(L"了解更多 Learn more");
         IWSkinInfoBtn* above = InfoButton(L"A balloon can open upwards, too", 370)->QueryInfoBtn();
         above->SetTipText(L"It stays while the cursor is on it.");
