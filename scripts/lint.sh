@@ -34,6 +34,10 @@ command_lint() {
     mapfile -d '' files < <(list_sources "$@")
     cd "$root"
     printf '%s\0' "${files[@]}" | xargs -0 -n 20 -P "$jobs" clang-format-19 --dry-run --Werror || status=1
+    for file in inc/wskinlib/*.h; do
+        [[ $file == */quillet.h ]] || grep -qF "\"${file#inc/}\"" inc/wskinlib/quillet.h ||
+            { echo "$file: missing from quillet.h" && status=1; }
+    done
     scripts/command-tables.py | diff -u docs/script-commands.md - || status=1
 
     # Headers are checked through the sources that include them. Tests are left out: their macros take minutes.

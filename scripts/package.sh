@@ -16,9 +16,9 @@ eventually() {
     done
 }
 
-# A window that has found its pictures shows hundreds of colours; the bare display has one.
-shows_a_skin() {
-    (($(import -window root -format %k info:) > 100))
+# That point of the screen is blue only if hello's button has found its picture.
+shows_its_button() {
+    [[ $(import -window root -crop 1x1+310+305 -format '%[fx:b > 0.7 && r < 0.3]' info:) == 1 ]]
 }
 
 # Does what a new user would: unpacks the zip elsewhere, builds hello against it, sees its window and closes it.
@@ -36,7 +36,7 @@ try_package() {
     start_wine private
     timeout 300 "$root/scripts/wine32" "$folder/build/hello.exe" 9>&- &
     hello=$!
-    eventually shows_a_skin || die "hello showed no skinned window; it is in $folder"
+    eventually shows_its_button || die "hello did not show its button; it is in $folder"
     wine taskkill /im hello.exe >/dev/null 9>&-
     wait $hello || die "hello did not end cleanly; it is in $folder"
     rm -rf "$folder"

@@ -67,93 +67,93 @@ struct CWSkinFrameParam {
 /// A control creator appends its control to `parent`, or to the root of `owner` when the parent is null, and answers a
 /// null handle when it cannot. The control has anchors but no place yet: give it one with a `SetFrom...` call. A
 /// `preset` (see `IWSkinCtrl::LoadConfig`) is applied last and may be null.
-class QUILLET_API IWSkinRes : public IGovaEvent {
+class IWSkinRes : public IGovaEvent {
 public:
     /// Skins a window for the script layer and answers its `CWSkinObjX`, or an empty value.
-    virtual CImObj NewSkinObjX(HWND wnd, int unicode);
+    virtual CImObj NewSkinObjX(HWND wnd, int unicode) = 0;
 
     /// The usual frame: theme-coloured, with a title band `top` and a bottom bar `bottom` pixels high and a client
     /// control between them. `frame`, `title` and `icon` may be null; the flags count only when they are 1. The title
     /// "chat" shows no title and picks the dark caption buttons.
     virtual void PrepareFrameWnd(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min,
                                  const wchar_t* title, const wchar_t* icon, int top, int bottom, int movable,
-                                 int sizable, int minWidth, int minHeight);
+                                 int sizable, int minWidth, int minHeight) = 0;
     /// The frame alone, in the style that `frame` names.
     virtual void CreateFrame(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min, const wchar_t* title,
-                             const wchar_t* icon, int movable, int sizable, int minWidth, int minHeight);
+                             const wchar_t* icon, int movable, int sizable, int minWidth, int minHeight) = 0;
 
     /// A line of text that lets the mouse through.
-    virtual CWSCtrl CreateStatic(IWSkin* owner, CWSCtrl parent, int bold);
+    virtual CWSCtrl CreateStatic(IWSkin* owner, CWSCtrl parent, int bold) = 0;
     /// A static with a picture drawer.
-    virtual CWSCtrl CreateStaticDraw(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateStaticDraw(IWSkin* owner, CWSCtrl parent) = 0;
     /// A static with a colour drawer.
-    virtual CWSCtrl CreateStaticColor(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateStaticColor(IWSkin* owner, CWSCtrl parent) = 0;
     /// A bare container.
-    virtual CWSCtrl CreateCtrl(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateSpacing(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateIconStatic(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateCtrl(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateSpacing(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateIconStatic(IWSkin* owner, CWSCtrl parent) = 0;
 
     /// A button with a caption and no drawer. A `movable` one can be dragged inside a region.
-    virtual CWSCtrl CreateButton(IWSkin* owner, CWSCtrl parent, int movable);
+    virtual CWSCtrl CreateButton(IWSkin* owner, CWSCtrl parent, int movable) = 0;
     /// A button with a picture for each state, such as "btn_config1".
-    virtual CWSCtrl CreateImageButton(IWSkin* owner, CWSCtrl parent, const char* preset, int movable);
-    virtual CWSCtrl CreateLinkButton(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateImageButton(IWSkin* owner, CWSCtrl parent, const char* preset, int movable) = 0;
+    virtual CWSCtrl CreateLinkButton(IWSkin* owner, CWSCtrl parent) = 0;
     /// An image button with an info tip.
-    virtual CWSCtrl CreateInfoButton(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateSwitchButton(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateIconButton(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateColorButton(IWSkin* owner, CWSCtrl parent, int movable);
+    virtual CWSCtrl CreateInfoButton(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateSwitchButton(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateIconButton(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateColorButton(IWSkin* owner, CWSCtrl parent, int movable) = 0;
 
-    virtual void SetScrollBarStockImages(CImObT<wnd_lib::_IWLScrollBar> bar);
-    virtual CWSCtrl CreateScrollBarV(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateScrollBarH(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateGif(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateListCtrl(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateListCtrlEx(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateCtrlList(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset);
-    virtual CWSCtrl CreateRTextCtrl(IWSkin* owner, CWSCtrl parent, int bold);
-    virtual CWSCtrl CreateListLabelBtn(IWSkin* owner, CWSCtrl parent, const char* preset);
+    virtual void SetScrollBarStockImages(CImObT<wnd_lib::_IWLScrollBar> bar) = 0;
+    virtual CWSCtrl CreateScrollBarV(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateScrollBarH(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateGif(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateListCtrl(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateListCtrlEx(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateCtrlList(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) = 0;
+    virtual CWSCtrl CreateRTextCtrl(IWSkin* owner, CWSCtrl parent, int bold) = 0;
+    virtual CWSCtrl CreateListLabelBtn(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
     /// A positive number in `param` is the height of the header.
-    virtual CWSCtrl CreateTableCtrl(IWSkin* owner, CWSCtrl parent, CImObj param);
-    virtual CWSCtrl CreateTableCtrlEx(IWSkin* owner, CWSCtrl parent, CImObj param);
-    virtual CWSCtrl CreateComboBox(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateEdit(IWSkin* owner, CWSCtrl parent, int bold);
-    virtual CWSCtrl CreateEditPwd(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateEditNumber(IWSkin* owner, CWSCtrl parent, int ignored);
-    virtual CWSCtrl CreateRadio(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored);
-    virtual CWSCtrl CreateCheckBox(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored);
-    virtual CWSCtrl CreateSpin(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateProgress(IWSkin* owner, CWSCtrl parent, const char* preset);
-    virtual CWSCtrl CreateSlider(IWSkin* owner, CWSCtrl parent, int ignored);
+    virtual CWSCtrl CreateTableCtrl(IWSkin* owner, CWSCtrl parent, CImObj param) = 0;
+    virtual CWSCtrl CreateTableCtrlEx(IWSkin* owner, CWSCtrl parent, CImObj param) = 0;
+    virtual CWSCtrl CreateComboBox(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateEdit(IWSkin* owner, CWSCtrl parent, int bold) = 0;
+    virtual CWSCtrl CreateEditPwd(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateEditNumber(IWSkin* owner, CWSCtrl parent, int ignored) = 0;
+    virtual CWSCtrl CreateRadio(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored) = 0;
+    virtual CWSCtrl CreateCheckBox(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored) = 0;
+    virtual CWSCtrl CreateSpin(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateProgress(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    virtual CWSCtrl CreateSlider(IWSkin* owner, CWSCtrl parent, int ignored) = 0;
     /// A control that carries a real child window.
-    virtual CWSCtrl CreateCtrlWnd(IWSkin* owner, CWSCtrl parent);
-    virtual CWSCtrl CreateTreeCtrl(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset);
-    virtual CWSCtrl CreateCtrlGroup(IWSkin* owner, CWSCtrl parent);
+    virtual CWSCtrl CreateCtrlWnd(IWSkin* owner, CWSCtrl parent) = 0;
+    virtual CWSCtrl CreateTreeCtrl(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) = 0;
+    virtual CWSCtrl CreateCtrlGroup(IWSkin* owner, CWSCtrl parent) = 0;
 
     /// Drawers of buttons and statics.
-    virtual CImObT<IWSkinCtrlDraw> NewBtnDraw4State();
-    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawColor();
-    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawAlpha();
-    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawString(CWSCtrl btn);
-    virtual CImObT<IWSkinCtrlDraw> NewStaticDraw();
-    virtual CImObT<IWSkinCtrlDraw> NewStaticDrawColor();
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDraw4State() = 0;
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawColor() = 0;
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawAlpha() = 0;
+    virtual CImObT<IWSkinCtrlDraw> NewBtnDrawString(CWSCtrl btn) = 0;
+    virtual CImObT<IWSkinCtrlDraw> NewStaticDraw() = 0;
+    virtual CImObT<IWSkinCtrlDraw> NewStaticDrawColor() = 0;
     /// Anchors for 10 by 10 pixels at the top left, not yet applied.
-    virtual CImObT<IWSkinPos> NewSkinPosX();
+    virtual CImObT<IWSkinPos> NewSkinPosX() = 0;
     /// Captions: black, centred, in the default font.
-    virtual CImObT<IWSkinText> NewTextX();
-    virtual CImObT<IWSkinText> NewBtnTextX();
-    virtual CImObT<IWSkinText> NewKeyHighlightTextX();
-    virtual CImObT<IWSkinText> NewFileTextX();
+    virtual CImObT<IWSkinText> NewTextX() = 0;
+    virtual CImObT<IWSkinText> NewBtnTextX() = 0;
+    virtual CImObT<IWSkinText> NewKeyHighlightTextX() = 0;
+    virtual CImObT<IWSkinText> NewFileTextX() = 0;
     /// Empty for a null window.
-    virtual CImObT<CWSkinSizing> NewStdSysSizing(IWSkin* owner);
-    virtual CImObT<CWSkinMoving> NewWndMoveSys(IWSkin* owner);
+    virtual CImObT<CWSkinSizing> NewStdSysSizing(IWSkin* owner) = 0;
+    virtual CImObT<CWSkinMoving> NewWndMoveSys(IWSkin* owner) = 0;
     /// Drawers of windows.
-    virtual CImObT<IWSkinDrawBackImage> NewDrawBackImage();
-    virtual CImObT<IWSkinDrawBackImageEx> NewDrawBackImageEx();
-    virtual CImObT<IWSkinDrawBackImageAlpha> NewDrawBackImageAlpha();
+    virtual CImObT<IWSkinDrawBackImage> NewDrawBackImage() = 0;
+    virtual CImObT<IWSkinDrawBackImageEx> NewDrawBackImageEx() = 0;
+    virtual CImObT<IWSkinDrawBackImageAlpha> NewDrawBackImageAlpha() = 0;
     /// Leaves all painting to its call-back; its other settings do nothing.
-    virtual CImObT<IWSkinDrawBackImageAlpha> NewDrawBackCB();
-    virtual CImObT<IWSkinDrawStringWaterMark> NewDrawStringWaterMark();
+    virtual CImObT<IWSkinDrawBackImageAlpha> NewDrawBackCB() = 0;
+    virtual CImObT<IWSkinDrawStringWaterMark> NewDrawStringWaterMark() = 0;
 
     /// `weight` is the share of `second`, from 0 to 1.
     virtual COLORREF BlendColor(COLORREF first, COLORREF second, float weight) = 0;
@@ -174,9 +174,9 @@ public:
     virtual COLORREF AdjustTextColor(COLORREF color, int adjust, float share) = 0;
 
     /// A bar that reports to `barOwner`; empty for a null one.
-    virtual CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarV(wnd_lib::WLScrollBarOwner* barOwner);
-    virtual CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarH(wnd_lib::WLScrollBarOwner* barOwner);
-    virtual CImObj NewInfoTip(IWSkinInfoTipEvent* event);
+    virtual CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarV(wnd_lib::WLScrollBarOwner* barOwner) = 0;
+    virtual CImObT<wnd_lib::_IWLScrollBar> NewWLScrollBarH(wnd_lib::WLScrollBarOwner* barOwner) = 0;
+    virtual CImObj NewInfoTip(IWSkinInfoTipEvent* event) = 0;
 
     /// From channels of 0 to 255: hue in degrees, saturation, and as lightness the largest channel over 255.
     virtual void RGBToHSL(float red, float green, float blue, float* hue, float* saturation, float* lightness) = 0;

@@ -35,11 +35,6 @@ void WarmUp() {
     for (HDC dc : pool)
         ReleaseDC(window.Handle(), dc);
 
-    LOGFONTW compositionFont = {};
-    const HIMC input = ImmGetContext(window.Handle());
-    ImmSetCompositionFontW(input, &compositionFont);
-    ImmReleaseContext(window.Handle(), input);
-
     Canvas canvas(8, 8);
     RECT rect = canvas.Rect();
     DrawFocusRect(canvas, &rect);
