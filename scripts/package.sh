@@ -23,6 +23,7 @@ shows_its_button() {
 
 # Does what a new user would: unpacks the zip elsewhere, builds hello against it, sees its window and closes it.
 try_package() {
+    need_packages xdotool
     local folder hello
     folder=$(mktemp -d)
     (cd "$folder" && cmake -E tar xf "$1" && mv quillet-* quillet)
@@ -34,10 +35,10 @@ try_package() {
     builds=(product)
     choose_runnable_builds
     start_wine private
-    timeout 300 "$root/scripts/wine32" "$folder/build/hello.exe" 9>&- &
+    timeout 240 "$root/scripts/wine32" "$folder/build/hello.exe" 9>&- &
     hello=$!
     eventually shows_its_button || die "hello did not show its button; it is in $folder"
-    wine taskkill /im hello.exe >/dev/null 9>&-
+    xdotool mousemove 505 215 sleep 1 click 1 # its close button
     wait $hello || die "hello did not end cleanly; it is in $folder"
     rm -rf "$folder"
     say "hello builds against the package, and runs"
