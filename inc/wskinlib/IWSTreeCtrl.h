@@ -12,6 +12,7 @@ class IWSTreeCtrl : public IWSkinCtrlBase {
     /// The root has no row.
     virtual CImObj GetRoot() { return {}; }
     /// Rebuilds every row, as is needed after nodes were added or removed. The selection keeps its index, not its node.
+    /// Restoring it raises `OnTreeSelChange`, so a listener that rebuilds from there must not do so every time.
     virtual void UpdateTree() {}
     /// Rebuilds the content of one row. When its height has changed, `*heightChanged` (which may be null) becomes 1,
     /// and with `relayout` 1 the list is laid out.

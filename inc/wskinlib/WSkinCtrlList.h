@@ -196,6 +196,11 @@ protected:
     const std::vector<CWSCtrl>& Rows() const { return m_content->GetChildren()->Children(); }
     /// `FindIndexByItem`, in constant time when the row still stands at `hint`; -1 for a null handle.
     int FindIndexNear(const CWSCtrl& row, int hint);
+    /// Null unless a drag has lifted a row out of the list.
+    CWSCtrl GetLiftedRow() const { return m_drag.parked; }
+    /// For a lifted row that has been replaced: it does not come back, and goes once the listener has heard of the
+    /// drop.
+    void RetireLiftedRow() { m_drag.retired = m_drag.parked.IsNotNull(); }
 
 private:
     using RowHook = void (CWSkinCtrlList::*)(IWSkin*, int, CWSCtrl);
@@ -216,6 +221,7 @@ private:
         int fromIndex = -1;
         int toIndex = -1;  ///< -1 is after the last row
         bool inside = false;
+        bool retired = false;
     };
 
     CWSCtrl CreateContent();

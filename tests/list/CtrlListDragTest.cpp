@@ -82,6 +82,25 @@ TEST_F(CtrlListDragTest, ADropBelowTheRowsAppendsAndOneOutsideTakesTheLastPlaceI
     EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(2, 0, 1, 2));
 }
 
+TEST_F(CtrlListDragTest, TheListenerMayChooseThePictureAndTheDropArea) {
+    FillDraggable(5);
+    const CImObT<IImMouseView> view = g_mouseViewMgr->CreateView();
+    listener.Answer("OnCtrlListGetDragView", view);
+    listener.On("OnCtrlListGetDragView", [&](const Notification&) {
+        List()->SetDragRect({kListRect.left, kViewTop, kListRect.right, kViewTop + 50});
+    });
+    Lift(10);
+    EXPECT_EQ(List()->GetDragView(), view);
+
+    mouse.MoveTo(At(45));
+    mouse.MoveTo(At(65));
+    Wait(10 * kStepMs);
+    EXPECT_EQ(List()->CalcMaxItemsHeight(), 4 * kRowHeight) << "no gap stays open outside the area";
+    mouse.Release();
+    EXPECT_THAT(Ids(), ElementsAre(1, 2, 0, 3, 4));
+    EXPECT_TRUE(List()->GetDragRect().IsRectEmpty());
+}
+
 TEST_F(CtrlListDragTest, TheEdgesScrollARowAtATime) {
     FillDraggable(10);
     Lift(50);

@@ -228,6 +228,44 @@ TEST_F(TreeTest, AThumbDragGoesOnAcrossARebuild) {
     EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV());
 }
 
+TEST_F(TreeTest, ARowThatWasReplacedDuringItsDragDoesNotComeBack) {
+    Grow({"a", "a1", "a2", "b"});
+    Tree()->SetExpand(1, nodes["a"]);
+    std::string dropped;
+    listener.On("OnCtrlListDragEnd",
+                [&](const Notification& heard) { dropped = NameOf(heard.ctrls[1]->GetUserObj()); });
+
+    const std::function<void()> replacements[] = {[&] { Tree()->UpdateTree(); },
+                                                  [&] {
+                                                      Tree()->SetExpand(0, nodes["a"]);
+                                                      Tree()->SetExpand(1, nodes["a"]);
+                                                  }};
+    for (const auto& replace : replacements) {
+        const CWSCtrl row = nodes["a1"]->GetLstItem();
+        List()->StartDrag(1);
+        replace();
+        List()->StopDrag(3);
+        EXPECT_EQ(std::exchange(dropped, {}), "a1");
+        EXPECT_EQ(Shown(), "a a1 a2 b");
+        EXPECT_TRUE(row.IsNull());
+    }
+}
+
+TEST_F(TreeTest, TheLastNodeReportedIsTheSelectedOneWhateverAStateListenerDid) {
+    Grow({"a", "b", "c"});
+    const std::function<void()> meddlings[] = {[&] { Select("a"); }, [&] { Tree()->UpdateTree(); }};
+    for (const auto& meddle : meddlings) {
+        bool done = false;
+        listener.On("OnCtrlListBtnStateChange", [&](const Notification& heard) {
+            if (heard.numbers.front() == IWSkinBtn::STATE_PRESSED && !std::exchange(done, true))
+                meddle();
+        });
+        Select("b");
+        EXPECT_EQ(Told("OnTreeSelChange").back(), Selected());
+        listener.Reset();
+    }
+}
+
 TEST_F(TreeTest, DelayedContentIsMadeOnceWhenTheRowComesIntoView) {
     Tree()->EnableDelayListItemAdd(1);
     Tree()->SetTextColor(kRed);

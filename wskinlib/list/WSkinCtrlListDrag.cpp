@@ -176,18 +176,22 @@ void CWSkinCtrlList::StopDrag(int pos) {
     // The drag is over before anybody hears of it, so a listener that stops it again finds nothing to do.
     const bool wasRunning = IsAutoScrollOnEdge();
     const Drag drag = std::exchange(m_drag.Value(), {});
+    const CWSCtrl holder = m_dragHolder;
     StopAutoScrollOnEdge();
     ClearCtrlCapture();
 
     if (pos == -1)
         pos = drag.toIndex;
-    if (self.IsNotNull() && drag.parked.IsNotNull() && drag.parked->GetParent() == m_dragHolder) {
+    if (self.IsNotNull() && drag.parked.IsNotNull() && drag.parked->GetParent() == holder) {
         if (pos < 0 || pos > GetItemCount())
             pos = GetItemCount();
-        DropRow(drag.parked, pos);
+        if (!drag.retired)
+            DropRow(drag.parked, pos);
     }
     if (wasRunning)
         self->GetSkinEvent()->OnCtrlListDragEnd(self, pos, drag.fromIndex, drag.item);
+    if (drag.retired && drag.parked->GetParent() == holder)
+        holder->RemoveChild(drag.parked);
     self->QueryCtrlList()->SetDragRect({});
 }
 

@@ -36,7 +36,6 @@ int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
     selItem.Clear();
     const CWSCtrl self(this);
     const POINT pointer = GetPointer();
-    int found = 0;
     int next = 0;
     for (const CWSCtrl& row : std::vector(Rows())) {
         if (self.IsNull())
@@ -50,8 +49,6 @@ int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
             row->SetSel(1);
             if (self.IsNotNull())
                 OnBtnStateChange(row, IWSkinBtn::STATE_PRESSED);
-            selItem = row;
-            found = 1;
             continue;
         }
         if (!row->GetIgnoreRectChange())
@@ -60,7 +57,13 @@ int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
         if (self.IsNotNull() && !HasSelInMulSel(FindIndexNear(row, index)))
             row->SetSel(0);
     }
-    return found;
+
+    // Looked up last, since a listener may have changed the rows or the selection.
+    int last = self->QueryCtrlList()->GetItemCount() - 1;
+    while (last >= 0 && !HasSelInMulSel(last))
+        --last;
+    selItem = self->QueryCtrlList()->FindItemByIndex(last);
+    return last >= 0;
 }
 
 void CWSkinCtrlList::ClearSel() {

@@ -23,6 +23,12 @@ void DetachRow(const Node& node) {
     node->OnListItemDel();
 }
 
+/// Leaves a node alone that a hook has meanwhile given another row.
+void DetachNodeOf(const CWSCtrl& row) {
+    if (const Node node = NodeOf(row); node->GetLstItem() == row)
+        DetachRow(node);
+}
+
 /// Answers whether the row's height had to change to the node's.
 bool EmptyRow(const Node& node, const CWSCtrl& row) {
     node->OnListItemDel();
@@ -92,6 +98,9 @@ int CWSTreeCtrl::GetExpand(CImObj node) {
 }
 
 CWSCtrl CWSTreeCtrl::MakeRow(const Node& node, int index) {
+    if (const CWSCtrl old = node->GetLstItem(); old.IsNotNull() && old == GetLiftedRow())
+        RetireLiftedRow();
+
     const CWSCtrl row = InsertColorItem(index, node->GetItemHeight());
     row->QueryBtn()->SetCaseIndex(node->GetTopBerth() ? CWSkinCtrlListColorItem::kHeaderCase : 0);
     IWSkinBtnColor* colors = row->QueryBtnColor();
@@ -181,6 +190,7 @@ void CWSTreeCtrl::UpdateTree() {
     // A hook or listener that rebuilds the tree in the middle of this leaves no rows to make.
     const auto isCurrent = [&] { return self.IsNotNull() && m_rebuildCount == rebuild; };
 
+    RetireLiftedRow();
     DetachRow(root);
     for (const Node& node : DescendantsOf(root)) {
         if (isCurrent())
@@ -284,7 +294,7 @@ void CWSTreeCtrl::RemoveRows(int first, int end) {
     const CWSCtrl content = GetContent();
     const std::vector<CWSCtrl> rows(Rows().begin() + first, Rows().begin() + end);
     for (const CWSCtrl& row : rows)
-        DetachRow(NodeOf(row));
+        DetachNodeOf(row);
     // From the last, so that the rows that are about to go need not move up first.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         content->RemoveChild(*row);
@@ -313,8 +323,7 @@ void CWSTreeCtrl::UpdateItemOrder() {
     const bool hadSelection = selected.IsNotNull();
     const std::vector<CWSCtrl> strays = SortRows();
     for (const CWSCtrl& row : strays) {
-        if (const Node node = NodeOf(row); node->GetLstItem() == row)
-            DetachRow(node);
+        DetachNodeOf(row);
         self->QueryCtrlList()->GetContent()->RemoveChild(row);
     }
     if (self.IsNotNull() && hadSelection)
