@@ -12,6 +12,10 @@ namespace {
 
 std::atomic<int> g_deliberateFaults = 0;
 
+/// Whether ./dev runs this program under the processor emulator. That one reports an access violation as an illegal
+/// instruction and, once there is a second thread, looks for its handlers in that thread's list.
+const bool g_emulated = sizeof(void*) == 4 && GetEnvironmentVariableW(L"QUILLET_EMULATE_32_BIT", nullptr, 0) > 1;
+
 const char* NameOf(DWORD exceptionCode) {
     switch (exceptionCode) {
     case EXCEPTION_ACCESS_VIOLATION:
@@ -57,7 +61,8 @@ LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* exception) {
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     if (!NameOf(record.ExceptionCode))
         return EXCEPTION_CONTINUE_SEARCH;
-    const bool isAccess = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION;
+    const bool isAccess = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION ||
+                          (g_emulated && record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION);
     if (isAccess && (g_deliberateFaults > 0 || MayBeAProbe(record.ExceptionAddress)))
         return EXCEPTION_CONTINUE_SEARCH;
     return OnCrash(exception);
@@ -96,6 +101,8 @@ void ReportCrashes() {
 }
 
 void ReportHangAfter(unsigned seconds) {
+    if (g_emulated)
+        return;
     g_hangDeadline = seconds == 0 ? 0 : GetTickCount64() + seconds * 1000ULL;
     [[maybe_unused]] static const HANDLE watcher =
         CreateThread(nullptr, 0, WatchForHang, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId()), 0, nullptr);

@@ -5,6 +5,7 @@
 void ReportCrashes();
 
 /// Ends the process with the calling thread's stack unless it is called again within the time. 0 calls it off.
+/// Under the emulator it does nothing, and only the time limit of the whole program holds.
 void ReportHangAfter(unsigned seconds);
 
 /// While one exists, access violations go to the program's own handlers. For tests that fault on purpose.
