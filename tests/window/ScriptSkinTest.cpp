@@ -1,6 +1,7 @@
 #include "Spy.h"
 #include "pellow/pellow.h"
 #include "tavlon/imscript.h"
+#include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinObjX.h"
 
@@ -48,6 +49,15 @@ TEST_F(ScriptSkinTest, PreparesAFrameWithOneHeightForBothBands) {
     EXPECT_TRUE(wrapper.Call(17).IsNotNull() && wrapper.Call(18).IsNotNull() && wrapper.Call(19).IsNull());
     const wnd_lib::WLRect client = CWSCtrl(wrapper.Call(29))->GetRect();
     EXPECT_EQ(std::pair(client.top, client.bottom), std::pair(30L, 170L));
+}
+
+TEST_F(ScriptSkinTest, ACallableMaySupplyAButtonsToolTip) {
+    const CWSCtrl btn(g_skinRes->OnScriptEvent(8, CImObj::ListOf({wrapper.Call(24), false})));
+    btn->QueryBtn()->SetToolTipStrW(L"stored");
+    EXPECT_EQ(btn->QueryBtn()->GetToolTipStrW()->View(), L"stored");
+    btn->SetEvents(CWSkinScriptEvent::EVENT_GET_TOOL_TIP,
+                   g_pyLib->MakeCallable([](const CImObj&) { return CImObj("supplied"); }));
+    EXPECT_EQ(btn->QueryBtn()->GetToolTipStrW()->View(), L"supplied");
 }
 
 TEST_F(ScriptSkinTest, AClickCallsTheCallableWhichMayDropTheSkin) {

@@ -83,6 +83,8 @@ int CWSkinObjX::Create(HWND wnd, int unicode) {
     if (_IsNull() || !m_skin.Create(wnd, unicode))
         return 0;
     m_skin.SetPySkinObj(self);
+    // Buttons show tooltips only in a window that has a listener, and ask that one for the text. A script can set none.
+    m_skin.SetSkinEvent(CWSkinScriptEvent::GetShared());
     return 1;
 }
 
