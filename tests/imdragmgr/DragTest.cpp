@@ -109,6 +109,41 @@ TEST_F(DragTest, ACancelledDragLeavesItsTarget) {
     EXPECT_THAT(story, ElementsAre("enter near", "leave near", "end"));
 }
 
+TEST_F(DragTest, ANotificationMayEndTheDragOrWaitInALoopOfItsOwn) {
+    mouse.Press(kNowhere);
+    Begin();
+    DragTo(kOverNear);
+    nearby->reaction = [] { g_dragMgr->EndDrag(1); };
+    DragTo(kOverFar);
+    EXPECT_THAT(std::exchange(story, {}), ElementsAre("enter near", "leave near", "end"));
+
+    Begin();
+    DragTo(kOverNear);
+    nearby->reaction = [&] {
+        Wait(100);
+        EXPECT_TRUE(g_dragMgr->GetDragData().IsNotNull());
+    };
+    Drop();
+    EXPECT_THAT(story, ElementsAre("enter near", "drop near", "end"));
+}
+
+TEST_F(DragTest, AViewLetsTheMouseThroughAtEveryAlphaAndHasOneWindow) {
+    const CImObT<IImMouseView> view = g_mouseViewMgr->CreateView();
+    view->SetLayer(0, {0, 0, 40, 40}, SolidImg(40, 40, kRed));
+    view->MoveTo(200, 200);
+    ASSERT_TRUE(g_mouseViewMgr->ShowView(view));
+    EXPECT_FALSE(g_mouseViewMgr->ShowView(view));
+    EXPECT_FALSE(g_mouseViewMgr->ShowView({}));
+    EXPECT_EQ(GetActiveWindow(), other.Handle());
+    for (const BYTE alpha : {255, 150, 255}) {
+        view->SetAlpha(alpha);
+        Pump();
+        EXPECT_EQ(WindowFromPoint({220, 220}), window.Handle()) << +alpha;
+    }
+    g_mouseViewMgr->HideView(g_mouseViewMgr->CreateView());
+    EXPECT_TRUE(view->HasWnd());
+}
+
 TEST_F(DragTest, ATargetMayVanishOrBeginAnotherDrag) {
     mouse.Press(kNowhere);
     Begin();

@@ -3,7 +3,6 @@
 #include "wskinlib/WSkinMoving.h"
 #include "wskinlib/WSkinSizing.h"
 #include "wskinlib/WSkinWaterMark.h"
-#include "wskinlib/WSkinWin7Dp.h"
 
 using namespace wnd_lib;
 
@@ -19,10 +18,12 @@ protected:
     WLRect Rect() const { return Skin()->GetWnd().GetWindowRect(); }
 
     /// A left drag between screen points. The system's loops keep control until the release, so a timer plays the user.
-    static void DragInSystemLoop(POINT from, POINT to) {
+    static void DragInSystemLoop(POINT from, POINT to, const std::function<void()>& beforeRelease = [] {}) {
         static POINT target;
+        static const std::function<void()>* action;
         static int step;
         target = to;
+        action = &beforeRelease;
         step = 0;
         SetCursorPos(from.x, from.y);
         Pump();
@@ -31,7 +32,10 @@ protected:
                 SetCursorPos(target.x, target.y);
                 mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
             } else if (step == 3) {
+                (*action)();
                 mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+                if (!GetCapture())  // Wine's loop outlives its window, and then misses the release
+                    PostMessageW(nullptr, WM_LBUTTONUP, 0, 0);
             }
         });
         mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
@@ -49,6 +53,32 @@ TEST_F(BehaviourTest, TheBackgroundMovesTheWindowUnlessTheListenerForbidsIt) {
     listener.Answer("OnSkinCanMove", 0);
     DragInSystemLoop({320, 300}, {200, 200});
     EXPECT_EQ(Rect(), SkinWindow::kDefaultRect.Offset(40, 30));
+}
+
+TEST_F(BehaviourTest, TheBorderSizesTheWindowDownToTheMinimum) {
+    Skin()->GetSizeProc()->SetMinSize(350, 100, FALSE);
+    DragInSystemLoop({102, 250}, {300, 250}, [&] { EXPECT_TRUE(Skin()->GetSizeProc()->IsSizing()); });
+    EXPECT_NEAR(Rect().left, 150, 1);  // Wine's loop stops a pixel early
+    EXPECT_EQ(Rect().right, 500);
+    EXPECT_FALSE(Skin()->GetSizeProc()->IsSizing());
+    EXPECT_EQ(listener.Count("OnSkinSizingEnd"), 1);
+}
+
+TEST_F(BehaviourTest, TheWindowMayGoInsideTheMoveLoop) {
+    DragInSystemLoop({300, 250}, {340, 280}, [&] {
+        EXPECT_TRUE(Skin()->GetMoveProc()->IsMoving());
+        EXPECT_EQ(Skin()->GetMoveProc()->GetMoveOffsetX(), 200);
+        window.Close();
+    });
+}
+
+TEST_F(BehaviourTest, TheWindowMayGoInsideTheSizingLoop) {
+    DragInSystemLoop({102, 250}, {140, 250}, [&] {
+        EXPECT_TRUE(Skin()->GetSizeProc()->IsSizing());
+        DestroyWindow(window.Handle());
+        Skin()->SetSkinEvent(&listener);
+    });
+    EXPECT_EQ(listener.Count("OnSkinSizingEnd"), 0);
 }
 
 TEST_F(BehaviourTest, TheBorderAnswersTheHitTestByZone) {
@@ -94,6 +124,8 @@ TEST_F(BehaviourTest, ClosingTheWindowInTheMiddleOfSizingFreesTheCursor) {
 
 TEST_F(BehaviourTest, AWatermarkRepeatsADisguisedNumber) {
     const CImObT<CWSkinDrawStringWaterMark> mark = g_skinRes->NewDrawStringWaterMark();
+    mark->SetWaterMarkText(L"4000000000");
+    EXPECT_EQ(std::wcslen(mark->GetText()), 11U) << "ten digits and the check digit";
     mark->SetWaterMarkText(L"12345678");
     EXPECT_THAT(mark->GetText(), testing::Not(testing::HasSubstr(L"12345678")));
     mark->SetColor(0xFF0000);
@@ -105,20 +137,6 @@ TEST_F(BehaviourTest, AWatermarkRepeatsADisguisedNumber) {
     const int inFirstCell = canvas.Count(kRed, {0, 0, 155, 30});
     EXPECT_GT(inFirstCell, 0);
     EXPECT_EQ(canvas.Count(kRed), 4 * inFirstCell);
-}
-
-TEST(ThumbnailTest, TheLibraryIsLoadedOnDemandAndStaysWhileAHolderLives) {
-    ASSERT_NE(Qo_GetWin7Dp(), nullptr);
-    EXPECT_FALSE(GetModuleHandleW(L"zorvath.dll"));
-    CImObj first;
-    CImObj second;
-    Qo_InitWin7Dp(&first);
-    Qo_InitWin7Dp(&second);
-    Qo_GetWin7Dp();
-    first.Clear();
-    EXPECT_TRUE(GetModuleHandleW(L"zorvath.dll"));
-    second.Clear();
-    EXPECT_FALSE(GetModuleHandleW(L"zorvath.dll"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Spy.h"
+#include "wskinlib/IWSEdit.h"
 #include "wskinlib/IWSkinRes.h"
 
 namespace {
@@ -89,6 +90,18 @@ TEST_F(SkinFocusTest, TabWrapsOnlyForwardAndSkipsNothing) {
     skin.Destroy();
     skin.GetTabList().AddWndCtrl(child);
     EXPECT_EQ(skin.GetTabList().GetSize(), 0);
+}
+
+TEST_F(SkinFocusTest, TypingGoesOnAtTheEndOfAnEditThatIsTabbedInto) {
+    const CWSCtrl edit = Place(g_skinRes->CreateEdit(&skin, {}, 0), {10, 60, 150, 84});
+    edit->QuerySEdit()->SetTextW(L"Hello");
+    edit->QuerySEdit()->SetSel(0, 2);
+    skin.GetTabList().AddSkinCtrl(edit);
+    SetFocus(window.Handle());
+
+    skin.DoTab(1, 1);
+    keys.Type(L"!");
+    EXPECT_EQ(edit->QuerySEdit()->GetTextW(0, -1)->View(), L"Hello!");
 }
 
 TEST_F(SkinFocusTest, ARadioSetIsOneStop) {
