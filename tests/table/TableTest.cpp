@@ -315,7 +315,7 @@ TEST_F(TableTest, CellsArePaintedInTheirColumnsInsideTheFrame) {
     EXPECT_EQ(canvas->BoundsOf(kBlue), WLRect(kArea));
 
     ctrl->Invalidate();
-    mouse.MoveTo({5, 5});
+    mouse.MoveTo({50, 100});
     Pump();
     mouse.MoveTo({50, 40});
     EXPECT_EQ(WLClientDC(window.Handle()).GetPixel(kArea.left, 40), kBlue) << "a hover redraws the rows alone";
