@@ -78,6 +78,13 @@ protected:
             texts += static_cast<CWSTableItem*>(row)->GetItemText(column);
         return texts;
     }
+    bool ShowsPopup() const {
+        for (HWND wnd = GetTopWindow(nullptr); wnd; wnd = GetWindow(wnd, GW_HWNDNEXT)) {
+            if (wnd != window.Handle() && IsWindowVisible(wnd) && g_skinLib->GetSkinFromWnd(wnd))
+                return true;
+        }
+        return false;
+    }
     /// Drags the splitter that ends at `from`, in the table's coordinates.
     void DragSplitter(int from, int to) {
         mouse.Press({kArea.left + from - 2, kHeaderY});
@@ -244,6 +251,9 @@ TEST_F(TableTest, SidewaysStepsStopAtTheEndsAndCellsKeepTheirTips) {
     mouse.MoveTo({51, 40});
     mouse.MoveTo({150, 40});
     EXPECT_EQ(row->tips, L"abc");
+    EXPECT_FALSE(ShowsPopup());
+    Wait(1000);
+    EXPECT_TRUE(ShowsPopup());
 
     EXPECT_TRUE(steps->ScrollLineUp(bar));
     EXPECT_EQ(scrolled(), 97);
