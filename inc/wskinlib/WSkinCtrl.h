@@ -35,6 +35,11 @@ public:
     /// Normalises `WSKIN_GRAVITY` bits.
     virtual int _GetGravity(int gravity);
 
+    /// Between these two, which nest, `Invalidate` does nothing. For whoever shows or hides many children, each of
+    /// which would repaint this control, and repaints once afterwards.
+    void SuspendInvalidate() { ++m_invalidateSuspensions; }
+    void ResumeInvalidate() { --m_invalidateSuspensions; }
+
     /// An outer control supplies the hooks in this control's place.
     void SetOuterCtrl(CWSCtrl outer) { m_outer = std::move(outer); }
     CWSCtrl GetOuterCtrl() const { return m_outer; }
@@ -278,6 +283,7 @@ private:
     int m_ignoreRectChange = 0;
     int m_redrawInCtrl = 0;
     int m_flags = 0;
+    int m_invalidateSuspensions = 0;
     IWSkinLib::CTRLALPHA_MODE m_alphaMode = IWSkinLib::CTRLALPHA_NONE;
     bool m_isNull = false;
 

@@ -44,7 +44,7 @@ void CWSkinCtrl::DrawFocus(WLDC& dc, const WLRect& rect) {
 
 void CWSkinCtrl::Invalidate(WSKIN_REDRAWTYPE type) {
     IWSkin* owner = GetOwner();
-    if (!owner || !IsVisiblable())
+    if (!owner || m_invalidateSuspensions > 0 || !IsVisiblable())
         return;
 
     const bool whole = GetInvalidateAll();

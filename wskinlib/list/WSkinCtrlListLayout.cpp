@@ -27,6 +27,26 @@ void RefreshHoverState(const CWSCtrl& ctrl, POINT point, unsigned flags) {
         RefreshHoverState(child, point, flags);
 }
 
+/// Keeps the content from being repainted for every row that comes or goes. It does not keep the content alive.
+class QuietContent {
+public:
+    explicit QuietContent(CWSCtrl content) : m_content(std::move(content)) {
+        if (CWSkinCtrl* ctrl = Get())
+            ctrl->SuspendInvalidate();
+    }
+    ~QuietContent() {
+        if (CWSkinCtrl* ctrl = Get())
+            ctrl->ResumeInvalidate();
+    }
+    QuietContent(const QuietContent&) = delete;
+    QuietContent& operator=(const QuietContent&) = delete;
+
+private:
+    CWSkinCtrl* Get() const { return CImObT<CWSkinCtrlEx>(m_content->GetCtrlObj()).Get(); }
+
+    CWSCtrl m_content;
+};
+
 }  // namespace
 
 /// What a layout has to do to one row.
@@ -169,6 +189,7 @@ std::vector<CWSkinCtrlList::Placement> CWSkinCtrlList::PlanRows() {
 }
 
 void CWSkinCtrlList::PlaceRows(const LayoutPass& pass, bool reportStates) {
+    const QuietContent quiet(m_content);
     const WLPoint pointer = reportStates ? GetPointer() : WLPoint();
     for (const Placement& place : PlanRows()) {
         if (place.inView)
