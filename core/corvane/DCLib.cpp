@@ -4,15 +4,14 @@
 #include <string>
 #include <tuple>
 
-#include "Immortal.h"
 #include "Picture.h"
 #include "RenditionCache.h"
 #include "Surface.h"
 #include "corvane/imgmgr.h"
 #include "corvane/surface.h"
+#include "tavlon/immortal.h"
 #include "tavlon/imstring.h"
 
-using corvane::Immortal;
 using corvane::Surface;
 using wnd_lib::_WLResFont;
 using wnd_lib::IImBmpDC;

@@ -4,11 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "Immortal.h"
 #include "Picture.h"
 #include "RenditionCache.h"
+#include "tavlon/immortal.h"
 
-using corvane::Immortal;
 using corvane::RenditionCache;
 using wnd_lib::WLRect;
 

@@ -2,10 +2,10 @@
 
 #include <unordered_map>
 
-#include "Immortal.h"
 #include "RenditionCache.h"
 #include "tavlon/imfile.h"
 #include "tavlon/imlog.h"
+#include "tavlon/immortal.h"
 
 namespace corvane {
 

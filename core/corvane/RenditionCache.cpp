@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Immortal.h"
+#include "tavlon/immortal.h"
 
 namespace corvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Immortal.h"
+#include "tavlon/immortal.h"
 
 namespace corvane {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <list>
 
-#include "Services.h"
 #include "pellow/wlposter.h"
 #include "tavlon/imlog.h"
+#include "tavlon/immortal.h"
 #include "tavlon/wlwnd.h"
 
 namespace wnd_lib {
@@ -92,20 +92,20 @@ private:
 
 void WLWndPoster::PostEvent(const CImObT<WLWndPosterEvent>& event, int param) {
     if (event.IsNotNull())
-        pellow::Immortal<WLPostQueue>().Post(*this, event, param);
+        Immortal<WLPostQueue>().Post(*this, event, param);
 }
 
 void WLWndPoster::CancelEvent() {
     if (m_pending > 0)
-        pellow::Immortal<WLPostQueue>().Cancel(*this);
+        Immortal<WLPostQueue>().Cancel(*this);
 }
 
 void WLWndPoster::Register() {
-    pellow::Immortal<WLPostQueue>().Register();
+    Immortal<WLPostQueue>().Register();
 }
 
 void WLWndPoster::UnRegister() {
-    pellow::Immortal<WLPostQueue>().UnRegister();
+    Immortal<WLPostQueue>().UnRegister();
 }
 
 }  // namespace wnd_lib

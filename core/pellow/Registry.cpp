@@ -4,6 +4,7 @@
 
 #include "Services.h"
 #include "pellow/pellow.h"
+#include "tavlon/immortal.h"
 
 namespace {
 

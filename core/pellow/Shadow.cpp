@@ -6,6 +6,7 @@
 #include "Services.h"
 #include "ShadowPicture.h"
 #include "tavlon/imlog.h"
+#include "tavlon/immortal.h"
 #include "tavlon/wlwnd.h"
 
 namespace {
@@ -115,13 +116,13 @@ public:
             return 0;
         Destroy();
         m_target.Attach(target);
-        pellow::Immortal<TargetWatcher>().Add(this);
+        Immortal<TargetWatcher>().Add(this);
         Update();
         return 1;
     }
 
     void Destroy() override {
-        pellow::Immortal<TargetWatcher>().Remove(this);
+        Immortal<TargetWatcher>().Remove(this);
         m_target.Detach();
         DestroyWindow();
     }
@@ -209,9 +210,9 @@ LRESULT CALLBACK TargetWatcher::OnSentMessage(int code, WPARAM wParam, LPARAM lP
     if (code == HC_ACTION) {
         const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (sent.message == WM_WINDOWPOSCHANGED || sent.message == WM_STYLECHANGED)
-            pellow::Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Update);
+            Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Update);
         else if (sent.message == WM_NCDESTROY)
-            pellow::Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Destroy);
+            Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Destroy);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Services.h"
+#include "tavlon/immortal.h"
 #include "tavlon/wlwnd.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Services.h"
+#include "tavlon/immortal.h"
 
 namespace {
 
@@ -109,5 +110,5 @@ constinit CWndLib g_service;
 IWndLib* const g_wndLib = &g_service;
 
 IWndChecker* GetChecker() {
-    return &pellow::Immortal<CWndChecker>();
+    return &Immortal<CWndChecker>();
 }

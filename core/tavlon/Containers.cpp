@@ -3,6 +3,7 @@
 
 #include "Internal.h"
 #include "tavlon/imcontainers.h"
+#include "tavlon/immortal.h"
 
 namespace {
 

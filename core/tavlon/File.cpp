@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "Internal.h"
 #include "tavlon/imfile.h"
+#include "tavlon/immortal.h"
 
 namespace {
 

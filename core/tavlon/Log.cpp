@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "Internal.h"
 #include "tavlon/imlog.h"
+#include "tavlon/immortal.h"
 
 namespace {
 

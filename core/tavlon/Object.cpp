@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "tavlon/immortal.h"
 #include "tavlon/imobj.h"
 
 namespace {
@@ -26,26 +27,19 @@ struct Registry {
     std::map<std::string, NullSlot> nulls;
 };
 
-// Never destroyed: other modules' static destructors still come here.
-Registry& GetRegistry() {
-    alignas(Registry) static std::byte storage[sizeof(Registry)];
-    static Registry* const registry = new (storage) Registry;
-    return *registry;
-}
-
 }  // namespace
 
 void ImObj_Lock() {
-    EnterCriticalSection(&GetRegistry().lock);
+    EnterCriticalSection(&Immortal<Registry>().lock);
 }
 
 void ImObj_Unlock() {
-    LeaveCriticalSection(&GetRegistry().lock);
+    LeaveCriticalSection(&Immortal<Registry>().lock);
 }
 
 unsigned ImObj_GenericClassId(const wchar_t* classIdString, unsigned* classId) {
     const CImObjLock lock;
-    auto& ids = GetRegistry().classIds;
+    auto& ids = Immortal<Registry>().classIds;
     const unsigned id = ids.try_emplace(classIdString ? classIdString : L"", ids.size() + 1).first->second;
     if (classId)
         *classId = id;
@@ -54,7 +48,7 @@ unsigned ImObj_GenericClassId(const wchar_t* classIdString, unsigned* classId) {
 
 im_detail::NullOwner::~NullOwner() {
     const CImObjLock lock;
-    for (auto& [key, slot] : GetRegistry().nulls) {
+    for (auto& [key, slot] : Immortal<Registry>().nulls) {
         if (slot.owner == this)
             slot = {};
     }
@@ -62,7 +56,7 @@ im_detail::NullOwner::~NullOwner() {
 
 void* const* im_detail::NullOwner::Publish(const char* key, void* (*build)()) const {
     const CImObjLock lock;
-    NullSlot& slot = GetRegistry().nulls[key];
+    NullSlot& slot = Immortal<Registry>().nulls[key];
     if (!slot.object) {
         const long before = g_liveObjects;
         slot = {build(), this};

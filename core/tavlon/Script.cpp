@@ -3,6 +3,7 @@
 
 #include "Internal.h"
 #include "tavlon/imfile.h"
+#include "tavlon/immortal.h"
 #include "tavlon/imscript.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "Internal.h"
 #include "tavlon/imlog.h"
+#include "tavlon/immortal.h"
 #include "tavlon/imtimer.h"
 
 namespace {

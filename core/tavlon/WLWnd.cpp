@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Internal.h"
+#include "tavlon/immortal.h"
 #include "tavlon/imstring.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
