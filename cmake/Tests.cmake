@@ -21,7 +21,7 @@ target_link_libraries(support PUBLIC googletest)
 quillet_import(support quillet tavlon corvane pellow dastrel)
 
 quillet_list_folders(test_folders tests)
-list(REMOVE_ITEM test_folders support stress)
+list(REMOVE_ITEM test_folders support stress reload_plugin)
 if(NOT QUILLET_CHECKED)
     list(REMOVE_ITEM test_folders heap)
 endif()
@@ -30,6 +30,14 @@ foreach(folder IN LISTS test_folders)
     add_test(NAME test_${folder} COMMAND test_${folder} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     set_tests_properties(test_${folder} PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
 endforeach()
+
+# What test_reload loads and unloads.
+add_library(reload_plugin MODULE tests/reload_plugin/Plugin.cpp)
+set_target_properties(reload_plugin PROPERTIES PREFIX "" DEFINE_SYMBOL "")
+quillet_compile_like(reload_plugin library_pch)
+quillet_import(reload_plugin quillet tavlon corvane pellow dastrel)
+quillet_use_checked_heap(reload_plugin)
+add_dependencies(test_reload reload_plugin)
 
 # It has a main function of its own, and takes from the harness only what it calls.
 quillet_add_program(stress FOLDER tests/stress COMPILE_LIKE test_pch LIBRARIES support)
