@@ -205,6 +205,26 @@ TEST_F(TipTest, AnUnboundToolTipOutlastsItsControlUntilTheTokenGoes) {
     token.Clear();
 }
 
+TEST_F(TipTest, AContainerHandsItsUnboundToolTipToTheRebuiltChildInTheSamePlace) {
+    for (const int shift : {0, 1}) {
+        const CWSCtrl button = AddTippedButton(L"kept");
+        Hover(button);
+        Wait(2000);
+        const HWND tip = ToolTip();
+        EXPECT_TRUE(Root()->UnbindTip(L"other").IsNull());
+        CImObj token = Root()->UnbindTip(L"name");
+        Remove(button);
+        const CWSCtrl rebuilt = AddTippedButton(L"kept");
+        rebuilt->SetPosX(kButton.left + shift, 1);
+        ASSERT_TRUE(tip && ToolTip() == tip);
+
+        token.Clear();
+
+        EXPECT_EQ(ToolTip(), shift ? nullptr : tip);
+        Remove(rebuilt);
+    }
+}
+
 TEST_F(TipTest, ABalloonStaysWhileTheCursorIsOnItOrOnItsButton) {
     const CWSCtrl button = AddInfoButton();
     Hover(button);
