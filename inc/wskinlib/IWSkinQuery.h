@@ -65,8 +65,15 @@ class IWSSplitCtrl : public IWSkinCtrlBase {
     IM_NULL(IWSSplitCtrl)
 };
 
+/// What such a control knows about its surroundings: a part (`IM_PART`) of a host's object.
+class IWSkinCtrlContext {
+    IM_INTERFACE(IWSkinCtrlContext, "KELDRA")
+};
+
 class IWSContextCtrl : public IWSkinCtrlBase {
     IM_NULL(IWSContextCtrl)
+
+    virtual CImObT<IWSkinCtrlContext> GetContext() { return {}; }
 };
 
 class IWSCtrlFrame : public IWSkinCtrlBase {

@@ -51,6 +51,7 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
 
     Walker Walk() { return {*this, false}; }
     Walker WalkBackwards() { return {*this, true}; }
+    bool IsBeingWalked() const { return m_walkers != nullptr; }
     /// The entries themselves, null handles included, for a pass that calls nothing out.
     const std::vector<CWSCtrl>& Children() const { return m_children; }
     /// Null handles included.

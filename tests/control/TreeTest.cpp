@@ -52,6 +52,21 @@ TEST_F(CtrlTreeTest, AValueKeepsACountedControlButNotItsWindow) {
     EXPECT_TRUE(ctrl.IsNull());
 }
 
+TEST_F(CtrlTreeTest, AChildWithoutAWindowIsEnabledAndResetButNotPainted) {
+    const CWSCtrl stray = AddProbe("a", {0, 0, 20, 20});
+    stray->SetOwner(nullptr);
+    Hooks();
+
+    Paint();
+    Root()->OnMouseMove(5, 5, 0);
+    Root()->OnMouseMove(50, 50, 0);
+    Root()->SetEnable(0);
+
+    EXPECT_THAT(Hooks(), ElementsAre("a move", "a reset", "a reset"));
+    EXPECT_EQ(stray->GetEnable(), 0);
+    EXPECT_EQ(stray->IsVisiblable(), 1);
+}
+
 TEST_F(CtrlTreeTest, ACopyIsAnotherControl) {
     const CWSCtrl source = AddProbe("a", {0, 0, 50, 50});
     AddProbe("b", {}, source);
@@ -145,6 +160,46 @@ TEST_F(CtrlTreeTest, AWalkSkipsWhatIsRemovedAndMeetsNothingTwice) {
         }
     }
     EXPECT_EQ(visited, "acd");
+}
+
+// The host may free their listener as soon as it has removed the parent.
+TEST_F(CtrlTreeTest, ChildrenFallSilentWithAParentThatTheirNotificationRemoves) {
+    const std::pair<const char*, void (*)(const CWSCtrl&)> cases[] = {
+        {"OnSkinCtrlRectChange", [](const CWSCtrl& parent) { parent->SetPos(5, 5, 1); }},
+        {"OnSkinCtrlPainted", [](const CWSCtrl& parent) { parent->GetBitmap(kWhite); }},
+        {"OnSkinCtrlKillFocus", [](const CWSCtrl& parent) { parent->RemoveChild(parent->GetChild(0)); }},
+        {"OnSkinCtrlKillFocus", [](const CWSCtrl& parent) { parent->RemoveAllChildren(); }},
+    };
+    for (const auto& [notification, action] : cases) {
+        SCOPED_TRACE(notification);
+        const CWSCtrl parent = Add({10, 10, 90, 90});
+        const CWSCtrl first = Add({0, 0, 20, 20}, parent);
+        const CWSCtrl sibling = Add({0, 20, 20, 40}, parent);
+        first->SetCtrlFocus();
+        listener.On(notification, [&](const Notification&) {
+            listener.On(notification, [](const Notification&) {});
+            Remove(parent);
+            EXPECT_TRUE(first.IsNull() && sibling.IsNull());
+            listener.Forget();
+        });
+
+        action(parent);
+
+        EXPECT_TRUE(parent.IsNull());
+        EXPECT_THAT(Heard("OnSkinCtrl"), IsEmpty());
+        listener.Reset();
+    }
+}
+
+TEST_F(CtrlTreeTest, AHeldChildSetKeepsTheChildrenOfARemovedParent) {
+    const CWSCtrl parent = Add({10, 10, 90, 90});
+    const CWSCtrl child = Add({0, 0, 20, 20}, parent);
+    CImObj held = parent->GetChildren();
+
+    Remove(parent);
+    EXPECT_TRUE(child.IsNotNull());
+    held.Clear();
+    EXPECT_TRUE(child.IsNull());
 }
 
 TEST_F(CtrlTreeTest, AnyHookOrNotificationMayRemoveAnything) {

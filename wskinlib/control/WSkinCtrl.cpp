@@ -73,8 +73,8 @@ void CWSkinCtrl::Destroy() {
     if (IWSkin* owner = GetOwner())
         owner->CloseToolTip(this);
 
-    // Releasing any of these may run a host's code, so they go when this control is done with, the children last.
-    const CImObj children = std::move(m_children.Value());
+    // Releasing any of these may run a host's code, so they go when this control is done with.
+    const CImObT<IWSCtrlSet> children = std::move(m_children.Value());
     const CImObj held[] = {std::move(m_userObj), std::move(m_userObjs), std::move(m_events), std::move(m_skinBg)};
 
     CImObT<CWSCtrlRefObj>(m_ref.Value())->Bind(nullptr);
@@ -90,6 +90,10 @@ void CWSkinCtrl::Destroy() {
     m_size = {};
     m_position.Clear();
     m_id = 0;
+
+    // A walk keeps the set alive. Its children must not go on notifying a listener that went with their parent.
+    if (children->IsBeingWalked())
+        children->RemoveAll();
 }
 
 CImObT<IWSCtrlRef> CWSkinCtrl::GetRefObj() {

@@ -46,19 +46,19 @@ int CWSkinCtrl::RemoveChild(CWSCtrl child) {
     if (child.IsNull())
         return 0;
 
-    const CImObT<IWSCtrlSet> children = GetChildren();
+    const CWSCtrl self(this);
     TakeInputFromSubtree(GetOwner(), child);
     // A focus listener may have removed it already, and a null handle would match any dead entry.
-    return child.IsNull() || children->Remove(child);
+    return child.IsNull() || self->GetChildren()->Remove(child);
 }
 
 void CWSkinCtrl::RemoveAllChildren() {
     if (!GetOwner())
         return;
 
-    const CImObT<IWSCtrlSet> children = GetChildren();
-    TakeInputFromSubtree(GetOwner(), this);
-    children->RemoveAll();
+    const CWSCtrl self(this);
+    TakeInputFromSubtree(GetOwner(), self);
+    self->GetChildren()->RemoveAll();
 }
 
 int CWSkinCtrl::ChangeChildIndex(CWSCtrl child, int index) {
