@@ -170,8 +170,8 @@ public:
     void SetInvalidateAll(int on) override { SetFlag(kInvalidateAll, on); }
     int GetInvalidateAll() override { return HasFlag(kInvalidateAll); }
 
-    void SetSkinEvent(CWSkinEvent* listener) override { m_listener = listener; }
-    CWSkinEvent* GetSkinEvent() override { return m_listener ? m_listener : g_skinLib->GetDefSkinEvent(); }
+    void SetSkinEvent(CWSkinEvent* listener) override;
+    CWSkinEvent* GetSkinEvent() override;
     CImObj UnbindTip(const wchar_t* tipName) override;
     int BindTip() override;
 
@@ -271,6 +271,7 @@ private:
     TWSUncopied<CImObT<IWSCtrlRef>> m_ref;
     TWSUncopied<CImObT<IWSCtrlSet>> m_children;
     CWSkinEvent* m_listener = nullptr;
+    TWSWeak<const CWSLifetime> m_listenerLife;  ///< a counted part can outlive the control that listens to it
 
     wnd_lib::WLPoint m_pos;
     wnd_lib::WLSize m_size;

@@ -7,8 +7,8 @@ class CWSkinRadioSet;
 
 /// The listener of controls and windows: override what you want to hear.
 ///
-/// Whoever sets a listener keeps it alive. Any notification may remove its sender, other controls or the whole window.
-/// The reserved ones are never raised by the library.
+/// Whoever sets a listener keeps it alive; a control that outlives its listener falls silent. Any notification may
+/// remove its sender, other controls or the whole window. The reserved ones are never raised by the library.
 class CWSkinEvent {
 public:
     virtual ~CWSkinEvent() = default;
@@ -200,4 +200,11 @@ public:
     virtual void OnSliderThumbUp(CWSCtrl slider) {}
     /// The slider's mark was clicked, which has put the value back to the mark.
     virtual void OnSliderThumbDown(CWSCtrl slider) {}
+
+private:
+    friend class CWSkinCtrl;
+
+    /// A member and not a base, since most listeners are controls or skins, which have that base already.
+    struct Lifetime : CWSLifetime {};
+    Lifetime m_lifetime;
 };

@@ -22,6 +22,13 @@ TEST_F(CtrlTreeTest, HandlesTurnNullTogetherAndYieldTheNullControl) {
     EXPECT_NE(ctrl->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
 }
 
+TEST_F(CtrlTreeTest, AControlThatOutlivesItsListenerFallsSilent) {
+    const CWSCtrl ctrl = AddProbe("a", {0, 0, 50, 50});
+    ctrl->SetSkinEvent(std::make_unique<Listener>().get());
+    EXPECT_EQ(ctrl->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
+    ctrl->SetVisible(0);
+}
+
 TEST_F(CtrlTreeTest, CreationFailsCleanlyWithoutAPlaceInATree) {
     CWSkinCtrl uncreated;
     EXPECT_EQ(Create<CWSkinCtrl>(nullptr, {}), nullptr);

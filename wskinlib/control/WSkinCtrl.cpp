@@ -79,7 +79,7 @@ void CWSkinCtrl::Destroy() {
 
     CImObT<CWSCtrlRefObj>(m_ref.Value())->Bind(nullptr);
     m_ref.Clear();
-    m_listener = nullptr;
+    CWSkinCtrl::SetSkinEvent(nullptr);
     m_owner = {};
     m_visible = 1;
     m_enabled = 1;
@@ -94,6 +94,15 @@ void CWSkinCtrl::Destroy() {
     // A walk keeps the set alive. Its children must not go on notifying a listener that went with their parent.
     if (children->IsBeingWalked())
         children->RemoveAll();
+}
+
+void CWSkinCtrl::SetSkinEvent(CWSkinEvent* listener) {
+    m_listener = listener;
+    m_listenerLife = listener ? &listener->m_lifetime : nullptr;
+}
+
+CWSkinEvent* CWSkinCtrl::GetSkinEvent() {
+    return m_listenerLife ? m_listener : g_skinLib->GetDefSkinEvent();
 }
 
 CImObT<IWSCtrlRef> CWSkinCtrl::GetRefObj() {
