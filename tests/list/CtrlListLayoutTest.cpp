@@ -89,6 +89,14 @@ TEST_F(CtrlListTest, TheRowThatScrollsUnderAStillPointerIsHovered) {
     EXPECT_EQ(Row(1)->QueryBtn()->GetState(), IWSkinBtn::STATE_NORMAL);
 }
 
+TEST_F(CtrlListTest, AListenerMayRemoveTheListWhileItLooksForThePointer) {
+    Fill(3);
+    mouse.MoveTo(At(30));
+    listener.On("OnSkinPreProcessMessage", [&](const Notification&) { Remove(list); });
+    List()->UpdateContent();
+    EXPECT_TRUE(list.IsNull());
+}
+
 TEST_F(CtrlListTest, TheScrollBarPagesTracksAndReportsItsButtons) {
     Fill(20);
     const WLRect bar = List()->GetScrollBar()->GetRect();

@@ -226,11 +226,12 @@ void CWSkinCtrlList::RefreshHover() {
     if (!window.m_hWnd || !IsVisiblable() || IsAutoScrollOnEdge() || g_dragMgr->IsDragging())
         return;
 
+    const CWSCtrl self(this);  // finding the window sends hit tests, which the host hears
     WLPoint point;
     if (!GetCursorPos(&point) || !window.GetWindowRect().PtInRect(point) || WindowFromPoint(point) != window.m_hWnd)
         return;
     window.ScreenToClient(&point);
-    RefreshHoverState(this, point, GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0);
+    RefreshHoverState(self, point, GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0);
 }
 
 bool CWSkinCtrlList::IsScrolledToEnd() {
