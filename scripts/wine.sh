@@ -76,6 +76,12 @@ start_private_display() {
     export DISPLAY=:$(<"$number_file")
 }
 
+choose_graphics_driver() {
+    local registry=$WINEPREFIX/user.reg
+    grep -q '^"Graphics"=' "$registry" || printf '\n%s\n' '[Software\\Wine\\Drivers]' '"Graphics"=""' >>"$registry"
+    sed -i "s/^\"Graphics\"=.*/\"Graphics\"=\"$1\"/" "$registry"
+}
+
 stop_wine() {
     wineserver -k 9 2>/dev/null || true
     ((${#started_pids[@]} == 0)) || kill "${started_pids[@]}" 2>/dev/null || true
@@ -86,6 +92,7 @@ stop_wine() {
 #   private     a display of this checkout's own
 #   composited  the same with a compositor, without which translucent windows do not show
 #   user        the user's display
+#   none        nowhere, so that no event of a display server disturbs a run that has to replay
 start_wine() {
     # The cursor and the focus belong to a display, so a checkout runs one thing at a time.
     exec 9>"$root/build/wine.lock"
@@ -95,7 +102,7 @@ start_wine() {
     trap stop_wine EXIT
     trap 'exit 130' INT TERM HUP
     : >"$root/build/display.log"
-    [[ $1 == user ]] || start_private_display
+    [[ $1 == user || $1 == none ]] || start_private_display
     [[ $1 != composited ]] || start_in_background xcompmgr
 
     # Without a window manager Wine itself activates, moves and sizes windows: at once, and
@@ -103,6 +110,7 @@ start_wine() {
     local managed=N
     [[ $1 == user ]] && managed=Y
     sed -i "s/^\"Managed\"=.*/\"Managed\"=\"$managed\"/" "$WINEPREFIX/user.reg"
+    choose_graphics_driver "$([[ $1 == none ]] && echo null || echo x11)"
 
     # Wine's own processes start here, so that they do not inherit a program's output and hold it open.
     wineserver -p60 &>>"$root/build/display.log" </dev/null 9>&- || true
