@@ -94,7 +94,7 @@ class ScriptPage : public Page {
         m_machine.Build(m_window);
         const CWSCtrl host = g_skinRes->CreateCtrlWnd(Owner(), Panel());
         host->QueryWndCtrl()->SetCtrlWnd(m_window->GetHwnd());
-        Place(host, 0, kHeadingHeight, 300, 328)->SetVisible(1);
+        Place(host, 0, kHeadingHeight, 300, 358)->SetVisible(1);
 
         Heading(L"As a script would write it", 340, 0);
         for (int y = kHeadingHeight; const wchar_t* line : kListing) {
