@@ -1,5 +1,7 @@
 // The table against the platform's list view.
 
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The tree against the platform's tree view.
 
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include "Bench.h"

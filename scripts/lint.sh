@@ -22,7 +22,7 @@ tidy_one() {
     local library=/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++
     report=$(clang-tidy-19 --quiet "$file" -- --target=x86_64-w64-mingw32 -std=c++20 -w -nostdinc++ \
         -isystem $library -isystem $library/x86_64-w64-mingw32 \
-        -I. -Iinc -Iinc_core -Iwskinlib -I"$(cut -d/ -f1,2 <<<"$file")" -D"${module^^}_BUILD" -DQUILLET_CHECKED \
+        -I. -Iinc -Iinc_core -Iwskinlib -Iexamples/gallery -I"$(cut -d/ -f1,2 <<<"$file")" -D"${module^^}_BUILD" -DQUILLET_CHECKED \
         -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN -D_WIN32_WINNT=0x0601 2>&1) && return
     grep -E ': (error|warning): ' <<<"${report//$PWD\//}" || echo "$file: $report"
     return 1
