@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Host.h"
 #include "Options.h"
 #include "Rows.h"
@@ -34,6 +37,17 @@ CWSCtrl Bare(IWSkin* skin, const CWSCtrl& parent) {
 template <auto Creator, auto... Arguments>
 CWSCtrl Stock(IWSkin* skin, const CWSCtrl& parent) {
     return (g_skinRes->*Creator)(skin, parent, Arguments...);
+}
+
+// Its picture arrives late, as it does during the drag of a scroll bar.
+CWSCtrl Animation(IWSkin* skin, const CWSCtrl& parent) {
+    const CWSCtrl gif = g_skinRes->CreateGif(skin, parent);
+    CAsyncLoadOnShowLock lock;
+    lock.Lock();
+    CImg picture;
+    picture.SetW(Host::Current().Animation());
+    gif->QueryGif()->SetImage(picture, 1, 50);
+    return gif;
 }
 
 CWSCtrl FadingButton(IWSkin* skin, const CWSCtrl& parent) {
@@ -94,7 +108,7 @@ constexpr ControlKind kKinds[] = {
     {"colour static", 1, Stock<&IWSkinRes::CreateStaticColor>},
     {"icon static", 1, Stock<&IWSkinRes::CreateIconStatic>},
     {"spacing", 1, Stock<&IWSkinRes::CreateSpacing>},
-    {"animation", 1, Stock<&IWSkinRes::CreateGif>},
+    {"animation", 1, Animation},
     {"wrapped text", 2, Stock<&IWSkinRes::CreateRTextCtrl, 0>},
     {"plain button", 2, Bare<CWSkinBtnX>},
     {"image button", 2, Stock<&IWSkinRes::CreateImageButton, kButtonPreset, 0>},
@@ -136,7 +150,6 @@ void DressStatic(Dice& dice, const CWSCtrl& ctrl) {
     ctrl->QueryStatic()->SetBkImageW(kPicture);
     ctrl->QueryStatic()->SetEllipse(dice.Flag());
     ctrl->QueryIconStatic()->LoadIcon(kPicture, 0);
-    ctrl->QueryGif()->SetImageW(Host::Current().Animation(), 1);
     ctrl->QueryRText()->SetTextW(L"A wrapped text with a link in it.\nIt has more lines\nthan\nthere\nis\nroom\nfor.");
     ctrl->QueryRText()->SetTextBtnInfo(2, 30, kBlue);
     ctrl->QueryRText()->SetScrollBar({}, 1);
@@ -174,7 +187,7 @@ void DressRange(Dice& dice, const CWSCtrl& ctrl) {
     ctrl->QueryProgressCtrl()->SetProgressPos(dice.Below(120));
     if (!ctrl->QuerySpin()->IsNull() && ctrl->GetOwner()) {
         const CWSCtrl buddy = g_skinRes->CreateEditNumber(ctrl->GetOwner(), ctrl, 0);
-        buddy->SetFromLTWH(0, 0, 20, 20, 1);
+        buddy->SetFromLTWH(40, 0, 40, 20, 1);
         ctrl->QuerySpin()->SetBuddyCtrl(buddy);
     }
 }

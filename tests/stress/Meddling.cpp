@@ -29,6 +29,11 @@ IWSListCtrlBase& RowsOf(Ctrl ctrl) {
     return *list->QueryListCtrl();
 }
 
+void MoveToSibling(Dice& dice, Ctrl ctrl) {
+    if (const CWSCtrl sibling = ctrl->GetParent()->GetChild(dice.Below(8)); sibling.IsNotNull())
+        ctrl->AttachToNewParent(sibling, -1);
+}
+
 void RemoveNode(Dice& dice, Ctrl tree) {
     const CImObT<IImList> children = PickNode(dice, tree)->GetChildren();
     children->RemoveAt(children->IndexToPos(dice.Below(children->GetCount())));
@@ -59,6 +64,7 @@ const Act kOnAnyControl[] = {
     ACT(ctrl->GetBitmap(kNoColor)),
     ACT(ctrl->RemoveChild(ctrl->GetChild(dice.Below(3)))),
     ACT(ctrl->GetParent()->ChangeChildIndex(ctrl, PickIndex(dice))),
+    ACT(MoveToSibling(dice, ctrl)),
     ACT(ctrl->SetFocusAccept(PickNeighbour(dice, ctrl))),
     ACT(ctrl->QueryText()->SetTextW(PickText(dice))),
     ACT(ctrl->SetTextObj(g_skinRes->NewTextX())),

@@ -8,7 +8,7 @@ using namespace wnd_lib;
 namespace {
 
 constexpr unsigned kSecondsPerStep = 60;
-constexpr int kStepsPerHeapCheck = 2000;
+constexpr int kStepsPerHeapCheck = 10'000;
 
 void CheckHeap() {
 #ifdef QUILLET_CHECKED

@@ -1,5 +1,7 @@
 #include "User.h"
 
+#include <algorithm>
+
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinCtrl.h"
 

@@ -22,7 +22,9 @@ constexpr int kStepsPerRestore = 10;
 constexpr int kMaxStepDepth = 4;
 constexpr int kMaxMischiefDepth = 3;
 /// Each kind of call gets mischief about once in so many steps, so the rare ones get as much as the chatter does.
-constexpr long long kStepsPerMischief = 400;
+/// Wild spells find the unguarded call-outs, and calm ones let long gestures finish.
+constexpr long long kStepsPerMischief[] = {30, 400, 4000, 4000};
+constexpr int kStepsPerSpell = 1000;
 
 constexpr int kKeys[] = {VK_LEFT, VK_RIGHT,  VK_UP,   VK_DOWN,   VK_HOME,  VK_END,    VK_PRIOR, VK_NEXT,
                          VK_TAB,  VK_RETURN, VK_BACK, VK_DELETE, VK_SPACE, VK_INSERT, 'A',      'C',
@@ -55,6 +57,9 @@ private:
     CWSCtrl OuterCtrl(CWSCtrl ctrl) const;
     static void Remove(const CWSCtrl& ctrl) { ctrl->GetParent()->RemoveChild(ctrl); }
 
+    /// Keeps a counted control alive for a while, whatever becomes of its parent and its window.
+    void Keep(const CWSCtrl& ctrl) { std::exchange(m_kept[dice.Below(std::ssize(m_kept))], ctrl.GetCtrlObj()); }
+
     void Nudge();
     void Toggle(const User::Button& button);
     void DoubleClick(const User::Button& button);
@@ -64,7 +69,9 @@ private:
 
     Stage m_stage;
     std::array<CWSCtrl, kCellCount> m_cells;
+    std::array<CImObj, 3> m_kept;
     User m_user;
+    long long m_stepsPerMischief = 0;
     int m_mischiefDepth = 0;
     bool m_opening = false;
 };
@@ -90,6 +97,8 @@ const Walk::Move Walk::kSteps[] = {
     MOVE(40, PaintWindows()),
     MOVE(40, Meddle(walk.dice, ctrl)),
     MOVE(20, walk.FillCell(walk.dice.Below(kCellCount))),
+    MOVE(10, walk.Keep(ctrl)),
+    MOVE(10, Meddle(walk.dice, walk.dice.Pick(walk.m_kept))),
     MOVE(3, walk.ShowPopup()),
     MOVE(5, EndModalLoops()),
     MOVE(5, walk.m_stage.Skin().DoTab(walk.dice.Flag(), 1)),
@@ -114,12 +123,16 @@ const Walk::Move Walk::kMischiefs[] = {
     MOVE(3, EndModalLoops()),
     MOVE(2, walk.Resize()),
     MOVE(2, PaintWindows()),
+    MOVE(4, walk.Keep(ctrl)),
+    MOVE(3, walk.clock.Advance(600)),
+    MOVE(3, walk.m_user.MoveOver(walk.dice, walk.PickCtrl())),
 };
 
 #undef MOVE
 
 void Walk::Step() {
-    ++m_steps;
+    if (m_steps++ % kStepsPerSpell == 0)
+        m_stepsPerMischief = dice.Pick(kStepsPerMischief);
     if (!m_stage.IsOpen()) {
         Trace("%d: open", m_steps);
         if (!std::exchange(m_opening, true)) {
@@ -144,7 +157,7 @@ void Walk::Step() {
 }
 
 void Walk::React(const char* name, long count, const CWSCtrl& sender) {
-    if (m_mischiefDepth >= kMaxMischiefDepth || !dice.OneIn(4 + kStepsPerMischief * count / (m_steps + 1)))
+    if (m_mischiefDepth >= kMaxMischiefDepth || !dice.OneIn(4 + m_stepsPerMischief * count / (m_steps + 1)))
         return;
     const Move& mischief = dice.PickByWeight(kMischiefs);
     Trace("  in %s: %s", name, mischief.name);
