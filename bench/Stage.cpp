@@ -1,6 +1,6 @@
 #include "Stage.h"
 
-#include "Screenshot.h"
+#include "examples/gallery/Screenshot.h"
 
 using namespace wnd_lib;
 

@@ -1,9 +1,9 @@
 // Whole windows: a skinned frame, and the gallery under a changing theme.
 
 #include "Bench.h"
-#include "GalleryWindow.h"
 #include "Pictures.h"
 #include "Stage.h"
+#include "examples/gallery/GalleryWindow.h"
 
 namespace {
 
