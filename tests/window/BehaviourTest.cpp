@@ -27,7 +27,7 @@ protected:
         step = 0;
         SetCursorPos(from.x, from.y);
         Pump();
-        const UINT_PTR timer = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) {
+        const UINT_PTR timer = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
             if (++step <= 2) {
                 SetCursorPos(target.x, target.y);
                 mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
