@@ -1,7 +1,5 @@
 #include "wskinlib/WLWndHook.h"
 
-#include <atomic>
-
 #include "FaultGuard.h"
 #include "tavlon/imlog.h"
 #include "wskinlib/WSkinLib.h"
@@ -9,15 +7,6 @@
 namespace wnd_lib {
 
 namespace {
-
-/// The hook that had a thread's last message. Messages come in runs, and a window property is dear to look up.
-struct LastHook {
-    WLWndHook* hook = nullptr;
-    unsigned unhookCount = 0;  ///< once this is out of date, `hook` may be gone
-};
-
-thread_local LastHook g_lastHook;
-std::atomic<unsigned> g_unhookCount;
 
 WNDPROC ReplaceProc(HWND wnd, WNDPROC procedure, bool wide) {
     const auto setLong = wide ? ::SetWindowLongPtrW : ::SetWindowLongPtrA;
@@ -60,7 +49,6 @@ int WLWndHook::CreateHook(HWND wnd, const wchar_t* propName, WNDPROC procedure) 
 }
 
 void WLWndHook::DestroyHook() {
-    ++g_unhookCount;
     HWND wnd = Detach();
     if (!wnd || !m_replacedProc)
         return;
@@ -70,12 +58,7 @@ void WLWndHook::DestroyHook() {
 }
 
 LRESULT WLWndHook::CallCustomProc(const wchar_t* propName, HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const unsigned unhookCount = g_unhookCount;
-    WLWndHook* hook = g_lastHook.unhookCount == unhookCount ? g_lastHook.hook : nullptr;
-    if (!hook || hook->m_hWnd != wnd || hook->m_propName != propName) {
-        hook = static_cast<WLWndHook*>(::GetPropW(wnd, propName));
-        g_lastHook = {hook, unhookCount};
-    }
+    auto* hook = static_cast<WLWndHook*>(::GetPropW(wnd, propName));
     if (!hook)
         return ::DefWindowProcW(wnd, message, wParam, lParam);
 
