@@ -10,7 +10,7 @@ class TipsPage : public Page {
         Heading(L"Tooltips", 0, 0);
         Button(L"Short", 0, kHeadingHeight, 100)->QueryBtn()->SetToolTipStrW(L"发送 Send");
         m_tipped = Button(L"Wrapped", 112, kHeadingHeight, 100);
-        m_tipped->QueryBtn()->SetToolTipStrW(L"提示文字按照按钮指定的宽度换行，然后慢慢淡入。");
+        m_tipped->QueryBtn()->SetToolTipStrW(L"提示文字按照按钮指定的宽度自动换行，然后淡入。");
 
         Heading(L"Info tips", 0, kSectionHeight);
         m_info = InfoButton(L"Who can find me by phone number", 0);
