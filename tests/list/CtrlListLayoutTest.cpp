@@ -89,6 +89,16 @@ TEST_F(CtrlListTest, TheRowThatScrollsUnderAStillPointerIsHovered) {
     EXPECT_EQ(Row(1)->QueryBtn()->GetState(), IWSkinBtn::STATE_NORMAL);
 }
 
+TEST_F(CtrlListTest, ALiftedRowGoesWithItsListWhenTheContentWasRemovedUnderIt) {
+    Fill(3);
+    const CWSCtrl row = Row(1);
+    List()->StartDrag(1);
+    Remove(List()->GetContent());
+    List()->StopDrag(0);
+    Remove(list);
+    EXPECT_TRUE(row.IsNull());
+}
+
 TEST_F(CtrlListTest, AListenerMayRemoveTheListWhileItLooksForThePointer) {
     Fill(3);
     mouse.MoveTo(At(30));

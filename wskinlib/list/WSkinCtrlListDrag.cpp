@@ -59,7 +59,7 @@ void CWSkinCtrlList::StartDrag(int index) {
     const auto goesOn = [&] { return self.IsNotNull() && row.IsNotNull() && m_drag.item == row; };
 
     ShowDragView(index, row, lifted);
-    if (goesOn()) {
+    if (goesOn() && m_dragHolder.IsNotNull()) {
         m_drag.parked = lifted;
         lifted->AttachToNewParent(m_dragHolder, -1);
     }
@@ -210,6 +210,9 @@ void CWSkinCtrlList::ClearDragMarks() {
 }
 
 void CWSkinCtrlList::DropRow(const CWSCtrl& row, int pos) {
+    if (m_content.IsNull())
+        return;  // the host has removed it, and without a parent the row would have no owner
+
     const CWSCtrl self(this);
     row->AttachToNewParent(m_content, pos);
     self->QueryCtrlList()->UpdateContent();
