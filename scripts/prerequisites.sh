@@ -1,7 +1,10 @@
 # The Debian packages that the build, the tests and the linters need. Sourced by ./dev.
 
 build_packages=(cmake ninja-build ccache g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest
-    python3 librsvg2-bin imagemagick fonts-wqy-microhei wine wine64 wine32:i386 xvfb xauth xcompmgr)
+    python3 librsvg2-bin imagemagick fonts-wqy-microhei wine wine64 wine32:i386 xvfb xauth xcompmgr
+    # 32-bit Wine only recommends its X libraries; without libxi6 it cannot confine the cursor.
+    libxi6:i386 libxrender1:i386 libxcursor1:i386 libxrandr2:i386 libxfixes3:i386 libxinerama1:i386
+    libxcomposite1:i386 libxxf86vm1:i386)
 lint_packages=(clang-format-19 clang-tidy-19)
 
 # Installs those of the named packages that are missing.
