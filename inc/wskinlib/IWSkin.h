@@ -164,6 +164,8 @@ public:
 
     /// The window's `IWSkinBackground`.
     virtual CImObj GetSkinBg() { return {}; }
+    /// Hands `background` to the window's background drawer. Only an alpha back-image drawer keeps it: with any other
+    /// drawer, or none, this does nothing.
     virtual void SetSkinBg(CImObj background) {}
     /// The background of this window or of its nearest parent that has one, and the rectangle that it covers in the
     /// client coordinates of `target`.

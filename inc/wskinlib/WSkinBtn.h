@@ -190,10 +190,6 @@ private:
     CImObj m_scriptValue;
 };
 
-// Hosts must not see these: they compile the inline members themselves, which the library does not export.
-#ifdef QUILLET_BUILD
-#endif
-
 /// The plain button. Whatever presses it starts its auto-repeat.
 class QUILLET_API CWSkinBtn : public TWSkinBtn<CWSkinEventCtrlWithCursor> {
 public:

@@ -47,9 +47,6 @@ private:
     CImObT<IWSkinInfoObj> m_infoTip;
 };
 
-#ifdef QUILLET_BUILD
-#endif
-
 class QUILLET_API CWSkinBtnX : public TWSkinBtnX<CWSkinBtn> {};
 
 /// The button that the factory makes. With a colour drawer it follows the theme's alpha level, and its children blend

@@ -43,9 +43,6 @@ private:
     TWSUncopied<CImTimer> m_dragTimer;
 };
 
-#ifdef QUILLET_BUILD
-#endif
-
 /// The plain move button. It ignores right presses.
 class QUILLET_API CWSkinMoveBtn : public TWSkinMoveBtn<CWSkinBtnX> {
 public:
