@@ -214,6 +214,8 @@ private:
     Answer DeliverWheel(const Message& message);
     void Deliver(const Message& message, CWSCtrl& hit);
     void UpdateCapture(const Message& message);
+    /// Drops the control capture and the window's.
+    void EndCapture();
     void CheckMouse();
 
     void SetCaptionBtn(CaptionRole role, const CWSCtrl& btn);

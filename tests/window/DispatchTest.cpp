@@ -102,6 +102,24 @@ TEST_F(SkinDispatchTest, APressOnAControlEndsThereAndHoldsTheCapture) {
     EXPECT_EQ(host.Count(WM_LBUTTONDOWN), 1);
 }
 
+TEST_F(SkinDispatchTest, AControlDisabledWhileItHoldsTheCaptureLetsTheMouseGo) {
+    for (const auto disable : {+[](Spy* spy) { spy->SetEnable(0); }, +[](Spy* spy) { spy->SetVisible(0); }}) {
+        Spy* held = AddSpy(&skin, {10, 10, 50, 50});
+        Spy* other = AddSpy(&skin, {100, 10, 150, 50});
+        mouse.Press({20, 20});
+        disable(held);
+        mouse.Release();
+        EXPECT_THAT(held->Take(), ElementsAre("down"));
+        EXPECT_NE(GetCapture(), host.m_hWnd);
+        EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+
+        mouse.Click({120, 20});
+        EXPECT_THAT(other->Take(), ElementsAre("down", "up"));
+        Remove(held);
+        Remove(other);
+    }
+}
+
 TEST_F(SkinDispatchTest, DraggingOverAnotherWindowDropsTheCapture) {
     Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
     mouse.Press({20, 20});

@@ -154,10 +154,8 @@ CWSkinObj::Answer CWSkinObj::HandleBeforeControls(const Message& message) {
     const CWSkinRef self(this);
     if (message.IsMouse() && IsOverOtherWindow(m_hWnd, message.id, message.wParam, message.Point()) && self) {
         ResetCtrlState();
-        if (self) {
-            SetCtrlCapture({});
-            ReleaseWndCapture();
-        }
+        if (self)
+            EndCapture();
         if (self)
             ResetBehaviours();
         return self ? PassOn(message) : 0;

@@ -196,8 +196,15 @@ CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
 
 void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     const CWSCtrl target = m_capture.IsNotNull() ? m_capture : hit.IsNotNull() ? hit : m_root;
-    if (target->CanProcessMsg() != 1 || message.id == WM_SIZE)
+    const auto* route = std::ranges::find(kMouseRoutes, message.id, &MouseRoute::message);
+    const bool endsCapture = route != std::end(kMouseRoutes) && route->endsCapture;
+    if (target->CanProcessMsg() != 1 || message.id == WM_SIZE) {
+        // A control that was disabled or hidden while it held the capture does not hear the release, but it must not
+        // keep every later mouse message of the window for itself either.
+        if (endsCapture)
+            EndCapture();
         return;
+    }
     if (message.IsKey()) {
         hit = m_focus;  // it has had the key, which ends here even when it made no use of it
         return;
@@ -209,7 +216,6 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     if (message.IsMouse() && !g_dragMgr->IsDragging() && target->GetCursor(point.x, point.y, cursor) && self)
         SetSkinCursor(cursor);
 
-    const auto* route = std::ranges::find(kMouseRoutes, message.id, &MouseRoute::message);
     if (route == std::end(kMouseRoutes)) {
         int handled = 0;
         target->ProcessMessage(message.id, message.wParam, message.lParam, handled);
@@ -219,12 +225,15 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     (target.GetCtrl()->*route->handler)(point.x, point.y, static_cast<unsigned>(message.wParam));
     if (!IsLive(self))
         return;
-    if (route->endsCapture) {
-        SetCtrlCapture({});
-        ReleaseWndCapture();
-    } else {
+    if (endsCapture)
+        EndCapture();
+    else
         UpdateCapture(message);
-    }
+}
+
+void CWSkinObj::EndCapture() {
+    SetCtrlCapture({});
+    ReleaseWndCapture();
 }
 
 void CWSkinObj::UpdateCapture(const Message& message) {
