@@ -18,6 +18,8 @@ POSITION NextPosition() {
 
 class List : public IImList {
 public:
+    void SetRule(ImListRule admits) { m_admits = admits; }
+
     int GetCount() const override { return static_cast<int>(m_nodes.size()); }
     POSITION GetHeadPosition() const override { return PositionOf(m_head); }
     POSITION GetTailPosition() const override { return PositionOf(m_tail); }
@@ -105,6 +107,8 @@ private:
     }
 
     POSITION Link(Node* prev, const CImObj& value) {
+        if (m_admits && !m_admits(*this, value))
+            return nullptr;
         POSITION pos = NextPosition();
         while (m_nodes.contains(pos))
             pos = NextPosition();
@@ -117,10 +121,13 @@ private:
     std::unordered_map<POSITION, Node> m_nodes;
     Node* m_head = nullptr;
     Node* m_tail = nullptr;
+    ImListRule m_admits = nullptr;
 };
 
 }  // namespace
 
-CImObT<IImList> CImTavlon::NewList() const {
-    return New<List>();
+CImObT<IImList> CImTavlon::NewList(ImListRule admits) const {
+    CImObT<IImList> list = New<List>();
+    static_cast<List*>(list.Get())->SetRule(admits);
+    return list;
 }

@@ -150,7 +150,8 @@ class QUILLET_API IWSMenuDesc : public CImOQuery {
     virtual CImObT<IWSMenuItem> FindItem(int id) { return {}; }
     /// Appends a blank item.
     virtual CImObT<IWSMenuItem> NewItem() { return {}; }
-    /// The list itself; empty before the first item.
+    /// The list itself; empty before the first item. It refuses, with a null position, an item whose sub-menus hold
+    /// this menu.
     virtual CImObT<IImList> GetItemList() { return {}; }
     /// Also 1 without any item. Such a menu is not shown.
     virtual int IsAllHidden() { return 0; }

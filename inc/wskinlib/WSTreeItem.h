@@ -31,9 +31,12 @@ class QUILLET_API CWSTreeItem : public CImOQuery {
     CImObj GetParent() { return m_parent->GetObj(); }
     /// Whether `node` is an ancestor of this one.
     int IsOwnerBy(CImObj node);
-    /// In display order. Changes show after `IWSTreeCtrl::UpdateTree`.
+    /// In display order. Changes show after `IWSTreeCtrl::UpdateTree`. The list refuses, with a null position, a node
+    /// that holds this one in its own subtree, this one included.
     CImObT<IImList> GetChildren();
-    void SetChildren(CImObj list) { _SetObj(m_children, std::move(list)); }
+    /// Ignored, and logged, when a node of the list has this node, or the list itself, in its subtree. Later insertions
+    /// into a list that was not made by `GetChildren` are not checked.
+    void SetChildren(CImObj list);
 
     /// Only the flag: `IWSTreeCtrl::SetExpand` changes the rows too.
     void SetExpand(int expand) { _SetObj(m_expanded, expand != 0); }
@@ -79,6 +82,10 @@ private:
 
     /// A copy to walk while hooks run. Unlike `GetChildren` it gives a leaf no list.
     ImStlVector SnapshotChildren() const { return m_children->Snapshot(); }
+    /// Whether the subtree of `top`, `top` included, holds `node` or has `children` as a node's children list.
+    static bool SubtreeHolds(const CImObj& top, const CWSTreeItem* node, const IImList* children);
+    /// The rule of every children list: nothing goes under itself.
+    static bool MayTake(const IImList& children, const CImObj& value);
 
     CImObT<IImList> m_children;
     CImObT<IImRef> m_parent;

@@ -23,6 +23,11 @@ TAVLON_API const ImIMap& ImObj_GetNullIMap();
 TAVLON_API const ImSMap& ImObj_GetNullSMap();
 TAVLON_API const ImStlVector& ImObj_GetNullStlVector();
 
+class IImList;
+
+/// Whether `list` may take `value`; a list made with such a rule refuses the rest.
+using ImListRule = bool (*)(const IImList& list, const CImObj& value);
+
 /// A list of values. The position of a removed entry is harmless: it reads as empty and ends a walk.
 class TAVLON_API IImList : public CImOQuery {
     IM_CLASS(IImList, CImOQuery, "TAVLON")
@@ -39,7 +44,8 @@ class TAVLON_API IImList : public CImOQuery {
 
     POSITION AddTail(const CImObj& value) { return InsertAfter(nullptr, value); }
     POSITION AddHead(const CImObj& value) { return InsertBefore(nullptr, value); }
-    /// Without an entry at `pos`, InsertBefore adds at the head and InsertAfter at the tail.
+    /// Without an entry at `pos`, InsertBefore adds at the head and InsertAfter at the tail. A value that the list's
+    /// rule refuses is not added, and the answer is null.
     virtual POSITION InsertBefore(POSITION /*pos*/, const CImObj& /*value*/) { return nullptr; }
     virtual POSITION InsertAfter(POSITION /*pos*/, const CImObj& /*value*/) { return nullptr; }
 
@@ -148,7 +154,8 @@ class TAVLON_API IImRef : public CImOQuery {
 /// The factory of the containers.
 class TAVLON_API CImTavlon {
 public:
-    CImObT<IImList> NewList() const;
+    /// A list that takes only the values that `admits` accepts, or any value without it.
+    CImObT<IImList> NewList(ImListRule admits = nullptr) const;
     CImObT<IImSet> NewSet(int count = 0) const;
     CImObT<IImIMap> NewIMap() const;
     CImObT<IImSMap> NewSMap() const;

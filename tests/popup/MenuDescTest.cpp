@@ -46,6 +46,31 @@ TEST_F(MenuDescTest, FindsTheFirstItemDepthFirst) {
     EXPECT_TRUE(menu->FindItem(3).IsNull());
 }
 
+TEST_F(MenuDescTest, NoMenuGoesIntoItsOwnSubMenus) {
+    LogCapture log;
+    const CImObT<IWSMenuItem> outer = menu->NewItem();
+    const CImObT<IWSMenuDesc> second = outer->InitSubMenu(L"second");
+    const CImObT<IWSMenuItem> inner = second->NewItem();
+    const CImObT<IWSMenuDesc> third = inner->InitSubMenu(L"third");
+    third->NewItem()->InitCommand(1, L"deep");
+
+    const std::pair<CImObT<IWSMenuDesc>, CImObT<IWSMenuItem>> cases[] = {
+        {second, outer}, {third, outer}, {third, inner}};
+    for (const auto& [into, item] : cases) {
+        const CImObT<IImList> items = into->GetItemList();
+        const int count = items->GetCount();
+        log.Clear();
+        ASSERT_EQ(items->AddTail(item), nullptr);
+        ASSERT_EQ(items->AddHead(item), nullptr);
+        EXPECT_EQ(items->GetCount(), count);
+        EXPECT_TRUE(log.Contains("holds this menu"));
+    }
+    EXPECT_TRUE(menu->FindItem(2).IsNull());
+
+    EXPECT_NE(menu->GetItemList()->AddTail(third->GetItem(0)), nullptr) << "an item may stand in two menus";
+    EXPECT_EQ(menu->FindItem(1), third->GetItem(0));
+}
+
 TEST_F(MenuDescTest, AnInitialiserResetsStateButKeepsDecoration) {
     const CImObT<IWSMenuItem> item = menu->NewItem();
     EXPECT_EQ(item->GetColor3(), kNoColor);

@@ -101,6 +101,31 @@ TEST_F(TreeTest, NodesKnowTheirAncestorsForAsLongAsThoseLive) {
     EXPECT_TRUE(leaf->GetParent().IsNull());
 }
 
+TEST_F(TreeTest, NoNodeGoesUnderItself) {
+    Grow({"a", "a1", "a12", "b"});
+    const std::pair<std::string, CImObj> cases[] = {
+        {"a", nodes["a"]}, {"a1", nodes["a"]}, {"a12", nodes["a"]}, {"a12", nodes["a1"]}, {"a12", TreeRoot()},
+    };
+    for (const auto& [parent, child] : cases) {
+        const CImObT<IImList> children = nodes[parent]->GetChildren();
+        const int count = children->GetCount();
+        log.Clear();
+        ASSERT_EQ(children->AddTail(child), nullptr) << parent;
+        ASSERT_EQ(children->InsertBefore(children->GetHeadPosition(), child), nullptr) << parent;
+        EXPECT_EQ(children->GetCount(), count);
+        EXPECT_TRUE(log.Contains("holds its new parent"));
+    }
+    const CImObj before = nodes["a12"]->GetChildren();
+    nodes["a12"]->SetChildren(CImObj::ListOf({nodes["b"], nodes["a"]}));
+    ASSERT_EQ(nodes["a12"]->GetChildren(), before);
+    EXPECT_TRUE(log.Contains("hold their parent"));
+
+    Tree()->SetExpandAll(1, {}, 1);
+    Tree()->UpdateItemOrder();
+    EXPECT_EQ(Shown(), "a a1 a12 b");
+    EXPECT_TRUE(TreeRoot()->FindItem("x", 0).IsNull());
+}
+
 TEST_F(TreeTest, ClicksNameTheNodeAndTheListenerExpandsIt) {
     Grow({"a", "a1", "a11", "a2", "b"});
     listener.On("OnTreeClickItemUp", [&](const Notification& heard) {

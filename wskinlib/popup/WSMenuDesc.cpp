@@ -1,8 +1,39 @@
 #include "popup/WSMenuDesc.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "tavlon/imlog.h"
+
+namespace {
+
+/// Whether `items` is the list of the sub-menu of `item`, or of a sub-menu deeper down.
+bool SubMenusHold(const CImObT<IWSMenuItem>& item, const IImList& items) {
+    std::unordered_set<const IWSMenuDesc*> seen;
+    std::vector<CImObT<IWSMenuDesc>> waiting = {item->GetSubMenu()};
+    while (!waiting.empty()) {
+        const CImObT<IWSMenuDesc> desc = std::move(waiting.back());
+        waiting.pop_back();
+        if (!desc.Get() || !seen.insert(desc.Get()).second)
+            continue;
+        const CImObT<IImList> list = desc->GetItemList();
+        if (list.Get() == &items)
+            return true;
+        for (const CImObT<IWSMenuItem> below : list->Snapshot())
+            waiting.push_back(below->GetSubMenu());
+    }
+    return false;
+}
+
+/// The rule of every list of items: no menu goes into its own sub-menus.
+bool MayTake(const IImList& items, const CImObj& value) {
+    if (!SubMenusHold(value, items))
+        return true;
+    IM_LOG_FAILED("the item's sub-menu holds this menu");
+    return false;
+}
+
+}  // namespace
 
 void CWSMenuItemObj::SetColors(COLORREF unused, COLORREF pressed, COLORREF hover, COLORREF normal) {
     _SetObj(m_colors, std::array{unused, pressed, hover, normal});
@@ -76,7 +107,7 @@ CImObT<IWSMenuItem> CWSMenuDescObj::FindItem(int id) {
 
 CImObT<IWSMenuItem> CWSMenuDescObj::NewItem() {
     if (m_items.IsNull())
-        m_items = g_tavlon->NewList();
+        m_items = g_tavlon->NewList(&MayTake);
     const CImObj item = New<CWSMenuItemObj>();
     m_items->AddTail(item);
     return item;

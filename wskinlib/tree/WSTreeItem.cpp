@@ -1,8 +1,10 @@
 #include "wskinlib/WSTreeItem.h"
 
 #include <cstring>
+#include <unordered_set>
 
 #include "corvane/imgmgr.h"
+#include "tavlon/imlog.h"
 #include "wskinlib/IWSkinCtrl.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/IWSkinStatic.h"
@@ -63,8 +65,43 @@ int CWSTreeItem::IsOwnerBy(CImObj node) {
 
 CImObT<IImList> CWSTreeItem::GetChildren() {
     if (_IsNotNull() && m_children.IsNull())
-        m_children.NewList();
+        m_children = g_tavlon->NewList(&MayTake);
     return m_children;
+}
+
+void CWSTreeItem::SetChildren(CImObj list) {
+    const CImObT<IImList> children = list;
+    for (const CImObj& child : children->Snapshot()) {
+        if (SubtreeHolds(child, this, children.Get())) {
+            IM_LOG_FAILED("the new children hold their parent");
+            return;
+        }
+    }
+    _SetObj(m_children, std::move(list));
+}
+
+bool CWSTreeItem::MayTake(const IImList& children, const CImObj& value) {
+    if (!SubtreeHolds(value, nullptr, &children))
+        return true;
+    IM_LOG_FAILED("the node holds its new parent");
+    return false;
+}
+
+bool CWSTreeItem::SubtreeHolds(const CImObj& top, const CWSTreeItem* node, const IImList* children) {
+    std::unordered_set<const CWSTreeItem*> seen;
+    std::vector<CImObT<CWSTreeItem>> waiting = {top};
+    while (!waiting.empty()) {
+        const CImObT<CWSTreeItem> at = std::move(waiting.back());
+        waiting.pop_back();
+        const CWSTreeItem* visited = at.Get();
+        if (!visited || !seen.insert(visited).second)
+            continue;
+        if (visited == node || (children && visited->m_children.Get() == children))
+            return true;
+        for (const CImObj& child : visited->SnapshotChildren())
+            waiting.emplace_back(child);
+    }
+    return false;
 }
 
 void CWSTreeItem::SetDelayListItemLevel(int level, int delay) {
