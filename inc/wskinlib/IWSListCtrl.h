@@ -20,7 +20,8 @@ public:
     virtual void RemoveScrollBar() {}
     virtual CWSCtrl GetScrollBar() { return {}; }
 
-    /// The margin around the rows; 5 at first.
+    /// The margin around the rows; 5 at first. Like `SetItemHeight`, a change that fits more rows to a page brings a
+    /// list scrolled beyond its new last page back to it.
     virtual void SetContentEdgeWidth(int width) {}
     virtual int GetContentEdgeWidth() { return 0; }
     /// `kNoColor` paints none.

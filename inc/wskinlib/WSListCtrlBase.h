@@ -54,7 +54,7 @@ public:
     int SetScrollBar(CWSCtrl bar) override;
     void RemoveScrollBar() override;
     CWSCtrl GetScrollBar() override { return m_scrollBar; }
-    void SetContentEdgeWidth(int width) override { m_edgeWidth = width; }
+    void SetContentEdgeWidth(int width) override;
     int GetContentEdgeWidth() override { return m_edgeWidth; }
     void SetBorderColor(COLORREF color) override { m_look.border = color; }
     COLORREF GetBorderColor() override { return m_look.border; }
@@ -191,6 +191,8 @@ private:
 
     void LetGo(Row& row, bool tell);
     void UpdateAfterDeletion(bool endHover);
+    /// Brings the first visible row back into range after fewer rows, or more of them to a page, lowered it.
+    void KeepFVInRange();
     void FlushPendingUpdate();
     void EndDelay();
     bool IsPollingAfterInsert() const;

@@ -196,6 +196,7 @@ TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {
     Table()->UpdateColumns(Columns({50, 50}).data(), 2);
     EXPECT_THAT(Widths(), ElementsAre(95, 95, 95));
     EXPECT_TRUE(log.Contains("iCount != GetColCount()"));
+
 }
 
 TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {
@@ -314,6 +315,32 @@ TEST_F(TableTest, TheWheelAndTheKeysScrollRowsAndBarTogether) {
     Wait(100);
     mouse.Release();
     EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV()) << "the thumb was dragged to the end";
+}
+
+TEST_F(TableTest, RowsThatFitMoreToAPageLeaveTheEndWithinReach) {
+    const CWSCtrl bar = Table()->SetVScrollBar(0);
+    AddRows(50);
+    struct Change {
+        const char* name;
+        void (IWSListCtrl::*set)(int);
+        int before;
+        int after;
+    };
+    for (const auto& [name, set, before, after] :
+         {Change{"lower rows", &IWSListCtrl::SetItemHeight, 20, 10},
+          Change{"a thinner edge", &IWSListCtrl::SetContentEdgeWidth, 30, 0}}) {
+        (List()->*set)(before);
+        Table()->UpdateScrollBars();
+        List()->SetFV(List()->CalcMaxFV(), 1);
+        const int end = List()->GetFV();
+        (List()->*set)(after);
+        EXPECT_LT(List()->GetFV(), end) << name;
+        EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV()) << name;
+
+        Table()->UpdateScrollBars();
+        bar->GetSkinEvent()->ScrollLineUp(bar);
+        EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV() - 1) << name;
+    }
 }
 
 TEST_F(TableTest, CellsArePaintedInTheirColumnsInsideTheFrame) {

@@ -139,7 +139,7 @@ void TWSListCtrl<Base, Interface, Rows>::LetGo(Row& row, bool tell) {
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::UpdateAfterDeletion(bool endHover) {
     const CWSCtrl self(this);
-    SetFV(std::min(m_fv, GetMaxFV()), 0);
+    KeepFVInRange();
     if (self.IsNotNull())
         UpdateScrollBar();
     if (self.IsNotNull())

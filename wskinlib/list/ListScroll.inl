@@ -75,11 +75,24 @@ int TWSListCtrl<Base, Interface, Rows>::CalcMaxFV() {
 }
 
 template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::KeepFVInRange() {
+    SetFV(std::min(m_fv, GetMaxFV()), 0);
+}
+
+template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::SetContentEdgeWidth(int width) {
+    m_edgeWidth = width;
+    KeepFVInRange();
+}
+
+template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::SetItemHeight(int height) {
     if (height < 1 || height == m_itemHeight)
         return;
     m_itemHeight = height;
-    this->Invalidate();
+    const CWSCtrl self(this);
+    KeepFVInRange();
+    self->Invalidate();
 }
 
 template <class Base, class Interface, class Rows>
