@@ -34,7 +34,8 @@ class IWSTableCtrl : public IWSkinCtrlBase {
     virtual int SetColumns(const CWSTableCtrlCol* columns, int count, int usePreset) { return 0; }
     virtual void RemoveAllColumns() {}
     virtual int GetColCount() { return 0; }
-    /// These two read and change widths, minimum widths and titles; `count` must be the number of columns.
+    /// These two read and change widths, minimum widths and titles. `count` must be the number of columns and `columns`
+    /// must hold that many records; otherwise they log the fault and change nothing, and `GetColumns` answers 0.
     virtual int GetColumns(CWSTableCtrlCol* columns, int count) { return 0; }
     virtual void UpdateColumns(const CWSTableCtrlCol* columns, int count) {}
     virtual CWSCtrl GetListCtrl() { return {}; }

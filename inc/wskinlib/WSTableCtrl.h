@@ -84,7 +84,7 @@ private:
     Column ColumnAt(int index) const;
     std::vector<CWSTableCtrlCol> ReadColumns(bool withTitles);
     bool GetColumnsInfo(CWSTableCtrlCol* columns, int count, bool withTitles);
-    bool CheckColumnCount(int count);
+    bool CheckColumns(const CWSTableCtrlCol* columns, int count);
     int TotalWidth() const;
     int WidthBesideVBar();
 

@@ -197,6 +197,11 @@ TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {
     EXPECT_THAT(Widths(), ElementsAre(95, 95, 95));
     EXPECT_TRUE(log.Contains("iCount != GetColCount()"));
 
+    log.Clear();
+    Table()->UpdateColumns(nullptr, 3);
+    EXPECT_FALSE(Table()->GetColumns(nullptr, 3));
+    EXPECT_THAT(Widths(), ElementsAre(95, 95, 95));
+    EXPECT_THAT(log.Texts(), ElementsAre(testing::StartsWith("columns "), testing::StartsWith("columns ")));
 }
 
 TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {

@@ -56,14 +56,22 @@ CImObT<IImSet> CWSTableCtrl::GetLabBtns() const {
     return labels;
 }
 
-bool CWSTableCtrl::CheckColumnCount(int count) {
-    if (_IsNotNull() && count != GetColCount())
+bool CWSTableCtrl::CheckColumns(const CWSTableCtrlCol* columns, int count) {
+    if (_IsNull())
+        return false;
+    if (count != GetColCount()) {
         IM_LOG_FAILED("iCount != GetColCount()");
-    return _IsNotNull() && count == GetColCount();
+        return false;
+    }
+    if (!columns && count > 0) {
+        IM_LOG_FAILED("columns");
+        return false;
+    }
+    return true;
 }
 
 bool CWSTableCtrl::GetColumnsInfo(CWSTableCtrlCol* columns, int count, bool withTitles) {
-    if (!CheckColumnCount(count))
+    if (!CheckColumns(columns, count))
         return false;
     for (int i = 0; i < count; ++i) {
         columns[i].m_strTitle = withTitles ? m_columns[i].label->QueryText()->GetTextW() : CImObT<IImWStr>();
@@ -80,7 +88,7 @@ std::vector<CWSTableCtrlCol> CWSTableCtrl::ReadColumns(bool withTitles) {
 }
 
 void CWSTableCtrl::UpdateColumns(const CWSTableCtrlCol* columns, int count) {
-    if (!CheckColumnCount(count))
+    if (!CheckColumns(columns, count))
         return;
     const CImObj keepAlive = _ThisObj();
     for (int i = 0; i < count; ++i) {
