@@ -203,6 +203,18 @@ TEST_F(EditTest, SelectionsStartAndEndSoundly) {
     EXPECT_EQ(GetClipboard(), L"d");
 }
 
+TEST_F(EditTest, ShiftDeleteDeletesNothing) {
+    SetClipboard(L"kept");
+    Edit()->SetTextW(L"abc");
+    Edit()->SetSel(0, 2);
+    keys.Chord({VK_SHIFT, VK_DELETE});
+    EXPECT_EQ(Selected(), L"ab");
+    Edit()->SetCursorPos(1, 0);
+    keys.Chord({VK_SHIFT, VK_DELETE});
+    EXPECT_EQ(Text(), L"abc");
+    EXPECT_EQ(GetClipboard(), L"kept") << "nor does it cut";
+}
+
 TEST_F(EditTest, WidthsFollowTheFontAndTheTabStops) {
     Edit()->SetTextW(L"ab\tcd");
     Edit()->SetFontW(kDefaultFontFace, 20, FW_NORMAL, 0, 0, 0);

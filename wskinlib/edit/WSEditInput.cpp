@@ -61,6 +61,8 @@ void CWSEdit::OnKeyDown(WPARAM key) {
         Copy();
     else if (m_state.readOnly)
         return;
+    else if (key == VK_DELETE && modifiers == kShift)
+        return;  // taken but left alone: Ctrl+X cuts
     else if ((key == VK_DELETE || key == VK_BACK) && HasSel())
         DeleteTextBySel();
     else if (key == VK_DELETE || key == VK_BACK)
