@@ -136,7 +136,8 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual int IsAutoScrollOnEdge() { return 0; }
     /// Lifts a coloured row out of the list, as a row's own drag gesture does.
     virtual void StartDrag(int index) {}
-    /// Puts it back at `pos` (-1: where the gap is) and selects it.
+    /// Puts it back at `pos` (-1: where the gap is) and selects it. A gap below the last row appends it and leaves
+    /// nothing selected, and the listener hears of the drop at -1; a release there drops it at the row count instead.
     virtual void StopDrag(int pos) {}
 
     /// Whether the rows that `InsertColorItem` makes from now on take middle clicks.

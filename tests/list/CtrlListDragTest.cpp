@@ -82,6 +82,33 @@ TEST_F(CtrlListDragTest, ADropBelowTheRowsAppendsAndOneOutsideTakesTheLastPlaceI
     EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(2, 0, 1, 2));
 }
 
+TEST_F(CtrlListDragTest, ADragCutShortBelowTheRowsAppendsTheRowAndSelectsNothing) {
+    FillDraggable(3);
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"stop", [&] { List()->StopDrag(-1); }},
+        {"move without the button", [&] { list->OnMouseMove(At(75).x, At(75).y, 0); }},
+        {"reset", [&] { list->ResetState(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        const int lifted = Ids().front();
+        Lift(10);
+        mouse.MoveTo(At(75));
+        ASSERT_NE(List()->GetSel(), -1) << name;
+        end();
+        EXPECT_EQ(Ids().back(), lifted) << name;
+        EXPECT_EQ(List()->GetSel(), -1) << name;
+        EXPECT_THAT(RowsWhere(&IWSkinCtrl::IsSel), IsEmpty()) << name;
+        EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(-1, 0)) << name;
+        mouse.Release();
+        listener.Forget();
+    }
+
+    Lift(10);
+    mouse.MoveTo(At(75));
+    Remove(list);
+    EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(-1, 0)) << "the end of the list";
+}
+
 TEST_F(CtrlListDragTest, TheListenerMayChooseThePictureAndTheDropArea) {
     FillDraggable(5);
     const CImObT<IImMouseView> view = g_mouseViewMgr->CreateView();

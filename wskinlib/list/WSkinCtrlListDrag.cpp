@@ -15,6 +15,8 @@ constexpr BYTE kPictureAlpha = 150;
 /// A row this low would open no gap worth seeing.
 constexpr int kSliverHeight = 5;
 constexpr int kFallbackHeight = 15;
+/// The drop position below the last row.
+constexpr int kAfterLastRow = -1;
 
 int HeightOf(const CWSCtrl& row) {
     return row.IsNull() ? 0 : row->GetSize().cy;
@@ -181,9 +183,9 @@ void CWSkinCtrlList::StopDrag(int pos) {
     ClearCtrlCapture();
 
     if (pos == -1)
-        pos = drag.toIndex;
+        pos = drag.toIndex;  // where the gap is
     if (self.IsNotNull() && drag.parked.IsNotNull() && drag.parked->GetParent() == holder) {
-        if (pos < 0 || pos > GetItemCount())
+        if (pos < kAfterLastRow || pos > GetItemCount())
             pos = GetItemCount();
         if (!drag.retired)
             DropRow(drag.parked, pos);
@@ -218,6 +220,8 @@ void CWSkinCtrlList::DropRow(const CWSCtrl& row, int pos) {
     self->QueryCtrlList()->UpdateContent();
     if (self.IsNull())
         return;
-    m_selection.SetCurrent(-1);  // so that a row dropped at the selected index is selected anew
+    // A row put after the last one is not selected: the drag ended without a release that chose its place.
+    if (pos != kAfterLastRow)
+        m_selection.SetCurrent(-1);  // so that a row dropped at the selected index is selected anew
     SetSel(pos);
 }
