@@ -2,8 +2,9 @@
 
 #include "wskinlib/WSkinDef.h"
 
-/// Every kind query with the interface that it answers.
-#define WSKIN_KINDS(KIND)                     \
+/// Every kind query in table order: `KIND` for those that answer an interface, `POINTER` for the two that answer an
+/// untyped pointer.
+#define WSKIN_KINDS(KIND, POINTER)            \
     KIND(QueryText, IWSkinText)               \
     KIND(QueryRText, IWSkinRText)             \
     KIND(QueryCursor, IWSkinCursor)           \
@@ -36,24 +37,27 @@
     KIND(QueryCtrlGroup, IWSCtrlGroup)        \
     KIND(QueryContextCtrl, IWSContextCtrl)    \
     KIND(QueryListCtrlEx, IWSListCtrlEx)      \
+    POINTER(QueryReserved)                    \
     KIND(QueryComboBoxEx, IWSComboBoxEx)      \
+    POINTER(QueryHostObj)                     \
     KIND(QueryCtrlFrame, IWSCtrlFrame)
 
 #define WSKIN_DECLARE_INTERFACE(Query, Interface) class Interface;
-WSKIN_KINDS(WSKIN_DECLARE_INTERFACE)
+#define WSKIN_NO_INTERFACE(Query)
+WSKIN_KINDS(WSKIN_DECLARE_INTERFACE, WSKIN_NO_INTERFACE)
+#undef WSKIN_NO_INTERFACE
 #undef WSKIN_DECLARE_INTERFACE
 
 /// Turns a control into one of its special interfaces. A control of another kind answers that interface's null object,
-/// never a null pointer.
+/// never a null pointer. Two exceptions: `QueryReserved` answers null, and `QueryHostObj` what the host stored with
+/// `IWSkinLib::SetHostObj`.
 class QUILLET_API IWSkinQuery {
 public:
 #define WSKIN_DECLARE_QUERY(Query, Interface) virtual Interface* Query();
-    WSKIN_KINDS(WSKIN_DECLARE_QUERY)
+#define WSKIN_DECLARE_POINTER_QUERY(Query) virtual void* Query();
+    WSKIN_KINDS(WSKIN_DECLARE_QUERY, WSKIN_DECLARE_POINTER_QUERY)
+#undef WSKIN_DECLARE_POINTER_QUERY
 #undef WSKIN_DECLARE_QUERY
-
-    virtual void* QueryReserved() { return nullptr; }
-    /// What the host stored with `IWSkinLib::SetHostObj`.
-    virtual void* QueryHostObj();
 
 protected:
     ~IWSkinQuery() = default;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "control/Probe.h"
 #include "wskinlib/IWSkinBtn.h"
 
@@ -6,6 +8,19 @@ using namespace wnd_lib;
 namespace {
 
 using CtrlTreeTest = ControlTest;
+
+/// The place of a virtual operation in its table, as the compiler lays a pointer to it out.
+template <class Result, class Interface>
+std::ptrdiff_t SlotOf(Result (Interface::*operation)()) {
+    Result (IWSkinCtrl::* const inCtrl)() = operation;
+    struct {
+        std::ptrdiff_t offsetPlusOne;
+        std::ptrdiff_t adjustment;
+    } raw{};
+    static_assert(sizeof raw == sizeof inCtrl);
+    std::memcpy(&raw, &inCtrl, sizeof raw);
+    return (raw.offsetPlusOne - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
 
 TEST_F(CtrlTreeTest, HandlesTurnNullTogetherAndYieldTheNullControl) {
     const CWSCtrl ctrl = AddProbe("a", {0, 0, 50, 50});
@@ -20,6 +35,38 @@ TEST_F(CtrlTreeTest, HandlesTurnNullTogetherAndYieldTheNullControl) {
     EXPECT_EQ(ctrl->GetRect(), WLRect(0, 0, 1, 1));
     EXPECT_EQ(ctrl->QueryBtn(), IWSkinBtn::GetNull()) << "one null object for the whole process";
     EXPECT_NE(ctrl->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
+}
+
+// A host is compiled against this order.
+TEST_F(CtrlTreeTest, TheKindQueriesComeFirstInTheirOrder) {
+    const std::ptrdiff_t slots[] = {
+        SlotOf(&IWSkinCtrl::QueryText),         SlotOf(&IWSkinCtrl::QueryRText),
+        SlotOf(&IWSkinCtrl::QueryCursor),       SlotOf(&IWSkinCtrl::QueryBtn),
+        SlotOf(&IWSkinCtrl::QueryBtnColor),     SlotOf(&IWSkinCtrl::QueryBtn4State),
+        SlotOf(&IWSkinCtrl::QueryScrollBar),    SlotOf(&IWSkinCtrl::QueryStringBtn),
+        SlotOf(&IWSkinCtrl::QuerySwitchBtn),    SlotOf(&IWSkinCtrl::QueryInfoBtn),
+        SlotOf(&IWSkinCtrl::QueryIconBtn),      SlotOf(&IWSkinCtrl::QueryListLabelBtn),
+        SlotOf(&IWSkinCtrl::QueryGif),          SlotOf(&IWSkinCtrl::QueryListCtrl),
+        SlotOf(&IWSkinCtrl::QueryCtrlList),     SlotOf(&IWSkinCtrl::QueryScale),
+        SlotOf(&IWSkinCtrl::QueryStatic),       SlotOf(&IWSkinCtrl::QuerySpacing),
+        SlotOf(&IWSkinCtrl::QueryIconStatic),   SlotOf(&IWSkinCtrl::QueryStaticColor),
+        SlotOf(&IWSkinCtrl::QueryTableCtrl),    SlotOf(&IWSkinCtrl::QuerySEdit),
+        SlotOf(&IWSkinCtrl::QueryRadio),        SlotOf(&IWSkinCtrl::QuerySpin),
+        SlotOf(&IWSkinCtrl::QueryProgressCtrl), SlotOf(&IWSkinCtrl::QuerySlider),
+        SlotOf(&IWSkinCtrl::QuerySplitCtrl),    SlotOf(&IWSkinCtrl::QueryWndCtrl),
+        SlotOf(&IWSkinCtrl::QueryTreeCtrl),     SlotOf(&IWSkinCtrl::QueryCtrlGroup),
+        SlotOf(&IWSkinCtrl::QueryContextCtrl),  SlotOf(&IWSkinCtrl::QueryListCtrlEx),
+        SlotOf(&IWSkinCtrl::QueryReserved),     SlotOf(&IWSkinCtrl::QueryComboBoxEx),
+        SlotOf(&IWSkinCtrl::QueryHostObj),      SlotOf(&IWSkinCtrl::QueryCtrlFrame),
+        SlotOf(&IWSkinCtrl::GetRefObj),
+    };
+    for (std::ptrdiff_t i = 0; i < std::ssize(slots); ++i)
+        EXPECT_EQ(slots[i], i) << "entry " << i;
+
+    g_skinLib->SetHostObj(this);
+    EXPECT_EQ(Root()->QueryHostObj(), this);
+    EXPECT_EQ(Root()->QueryReserved(), nullptr);
+    g_skinLib->SetHostObj(nullptr);
 }
 
 TEST_F(CtrlTreeTest, AControlThatOutlivesItsListenerFallsSilent) {

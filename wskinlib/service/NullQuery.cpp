@@ -18,7 +18,12 @@
     Interface* IWSkinQuery::Query() {        \
         return Interface::GetNull();         \
     }
-WSKIN_KINDS(WSKIN_DEFINE_QUERY)
+#define WSKIN_NO_DEFINITION(Query)
+WSKIN_KINDS(WSKIN_DEFINE_QUERY, WSKIN_NO_DEFINITION)
+
+void* IWSkinQuery::QueryReserved() {
+    return nullptr;
+}
 
 void* IWSkinQuery::QueryHostObj() {
     return g_skinLib->GetHostObj();
