@@ -85,6 +85,12 @@ TEST_F(CtrlTreeTest, CreationFailsCleanlyWithoutAPlaceInATree) {
     EXPECT_FALSE(Counted::GetNull()->Create(Skin(), Root()));
 }
 
+TEST_F(CtrlTreeTest, ACreationWithNowhereToGoUsesUpNoTipId) {
+    const unsigned first = Create<CWSkinCtrl>(Skin(), {})->GetTipID();
+    EXPECT_EQ(Create<CWSkinCtrl>(nullptr, {}), nullptr);
+    EXPECT_EQ(Create<CWSkinCtrl>(Skin(), {})->GetTipID(), first + 1);
+}
+
 TEST_F(CtrlTreeTest, AControlIsMadeInItsParentsWindow) {
     const SkinWindow other({600, 100, 700, 200});
     EXPECT_EQ(Create<CWSkinCtrl>(other.Skin(), Root())->GetOwner(), Skin());

@@ -31,15 +31,6 @@ bool IsSelfOrAncestor(const CWSCtrl& candidate, CWSCtrl ctrl) {
     return ctrl.IsNotNull();
 }
 
-/// A control is always made in its parent's window; without a parent it goes under the root of `skin`.
-bool ResolveParent(IWSkin*& skin, CWSCtrl& parent) {
-    if (parent.IsNotNull())
-        skin = parent->GetOwner();
-    else if (skin)
-        parent = skin->GetRootCtrl();
-    return parent.IsNotNull();
-}
-
 }  // namespace
 
 int CWSkinCtrl::RemoveChild(CWSCtrl child) {
@@ -92,19 +83,26 @@ void CWSkinCtrl::AttachToNewParent(CWSCtrl parent, int index) {
     parent->AddChild(self, index);
 }
 
-bool wskin_detail::CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, CWSCtrl parent, int index) {
-    if (ResolveParent(skin, parent)) {
-        if (!ctrl->Create(skin, parent))
-            IM_LOG_FAILED("!pNew->Create( pSkin , pParent )");
-        else if (parent->AddChild(ctrl, index))
-            return true;
-    }
+// A control is always made in its parent's window.
+bool wskin_detail::ResolveParent(IWSkin*& skin, CWSCtrl& parent) {
+    if (parent.IsNotNull())
+        skin = parent->GetOwner();
+    else if (skin)
+        parent = skin->GetRootCtrl();
+    return parent.IsNotNull();
+}
+
+bool wskin_detail::CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, const CWSCtrl& parent, int index) {
+    if (!ctrl->Create(skin, parent))
+        IM_LOG_FAILED("!pNew->Create( pSkin , pParent )");
+    else if (parent->AddChild(ctrl, index))
+        return true;
     ctrl->Release();
     return false;
 }
 
 CImObj CWSkinCtrlEx::InternalNewObj(CImObT<CWSkinCtrlEx> ctrl, IWSkin* skin, CWSCtrl parent, int index) {
-    if (!ResolveParent(skin, parent) || !ctrl->Create(skin, parent) || !parent->AddChild(ctrl, index))
+    if (!wskin_detail::ResolveParent(skin, parent) || !ctrl->Create(skin, parent) || !parent->AddChild(ctrl, index))
         return {};
     ctrl->AddRef();
     return ctrl;
