@@ -30,6 +30,8 @@ public:
     IWSkinCtrl* operator->() const { return GetCtrl(); }
     /// The live control, or a null pointer.
     operator IWSkinCtrl*() const { return IsNull() ? nullptr : GetCtrl(); }
+    /// As `IsNotNull`.
+    operator int() const { return IsNotNull(); }
 
     int IsNull() const { return !GetPtr() || GetRef()->IsNullCtrl(); }
     int IsNotNull() const { return !IsNull(); }
@@ -45,6 +47,10 @@ public:
     int IsEqual(IWSkinCtrl* ctrl) const { return ctrl ? GetCtrl() == ctrl : IsNull(); }
     bool operator==(const CWSCtrl& other) const { return IsEqual(other) != 0; }
     bool operator==(IWSkinCtrl* ctrl) const { return IsEqual(ctrl) != 0; }
+    /// 0 stands for the null control.
+    bool operator==(int ctrl) const { return IsEqual(reinterpret_cast<IWSkinCtrl*>(static_cast<INT_PTR>(ctrl))) != 0; }
+    /// Compares with the handle that `value` makes: a counted control equals the handles to it.
+    bool operator==(const CImObj& value) const { return IsEqual(CWSCtrl(value)) != 0; }
 
 private:
     IWSCtrlRef* GetRef() const { return CImObT::operator->(); }

@@ -37,6 +37,23 @@ TEST_F(CtrlTreeTest, HandlesTurnNullTogetherAndYieldTheNullControl) {
     EXPECT_NE(ctrl->GetSkinEvent(), g_skinLib->GetDefSkinEvent());
 }
 
+TEST_F(CtrlTreeTest, AHandleEqualsTheValueOfItsOwnCountedControl) {
+    const CImObj value = InternalNewObj<Counted>(Skin(), {});
+    const CWSCtrl ctrl = value;
+    const CWSCtrl probe = AddProbe("a", {0, 0, 50, 50});
+
+    EXPECT_TRUE(ctrl == value);
+    EXPECT_FALSE(ctrl != value);
+    EXPECT_TRUE(value == ctrl);
+    EXPECT_TRUE(probe == probe.GetCtrlObj());
+    EXPECT_TRUE(probe != value);
+    EXPECT_TRUE(CWSCtrl() == CImObj(L"text")) << "what makes no handle makes a null one";
+    EXPECT_EQ(static_cast<int>(ctrl), 1);
+    EXPECT_EQ(static_cast<int>(CWSCtrl()), 0);
+    EXPECT_TRUE(CWSCtrl() == 0);
+    EXPECT_TRUE(ctrl != 0);
+}
+
 // A host is compiled against this order.
 TEST_F(CtrlTreeTest, TheKindQueriesComeFirstInTheirOrder) {
     const std::ptrdiff_t slots[] = {
