@@ -14,11 +14,11 @@ public:
     void StartLoadingImgTimer() override;
     std::vector<wnd_lib::WLListCtrlItem*>& GetItemArray() override { return m_rows.Items(); }
     void SetSelImage(const char* path, int left, int top, int right, int bottom) override;
-    void SetDownImage(const char* path) override { m_look.pressedImage.Set(path); }
+    void SetDownImage(const char* path) override;
     wnd_lib::WLListCtrlItem* FindItemByIndex(int index) override { return m_rows.Find(index); }
     LONG_PTR GetItemData(int index) override;
     CImObj CreateDelayUpdate() override;
-    void SetNotifyItemShow(int notify) override { m_notifyItemShow = notify != 0; }
+    void SetNotifyItemShow(int notify) override { Store(m_notifyItemShow, notify != 0); }
 
 protected:
     void OnScrolled() override;
@@ -49,7 +49,7 @@ class QUILLET_API CWSListCtrlEx : public TWSListCtrl<CWSkinCtrlEx, IWSListCtrlEx
     IWSListCtrlEx* QueryListCtrlEx() override { return _IsNull() ? IWSListCtrlEx::GetNull() : this; }
 
     CImObT<IImStlVector> GetItemArray() override { return m_rows.GetVector(); }
-    void SetDownImageW(const wchar_t* path) override { m_look.pressedImage.SetW(path); }
+    void SetDownImageW(const wchar_t* path) override;
     CImObT<WLListCtrlExItem> FindItemByIndex(int index) override { return m_rows.GetAt(index); }
     CImObj CreateDelayUpdate() override;
 };

@@ -56,13 +56,13 @@ public:
     CWSCtrl GetScrollBar() override { return m_scrollBar; }
     void SetContentEdgeWidth(int width) override;
     int GetContentEdgeWidth() override { return m_edgeWidth; }
-    void SetBorderColor(COLORREF color) override { m_look.border = color; }
+    void SetBorderColor(COLORREF color) override { Store(m_look.border, color); }
     COLORREF GetBorderColor() override { return m_look.border; }
-    void SetBkColor(COLORREF color) override { m_look.background.color = color; }
+    void SetBkColor(COLORREF color) override { Store(m_look.background.color, color); }
     COLORREF GetBkColor() override { return m_look.background.color; }
-    void SetDrawBk(int draw) override { m_look.drawBackground = draw != 0; }
+    void SetDrawBk(int draw) override { Store(m_look.drawBackground, draw != 0); }
     int GetDrawBk() override { return m_look.drawBackground; }
-    void SetBkAlpha(float alpha) override { m_look.background.alpha = alpha; }
+    void SetBkAlpha(float alpha) override { Store(m_look.background.alpha, alpha); }
     void SetItemHeight(int height) override;
     int GetItemHeight() override { return m_itemHeight; }
 
@@ -75,16 +75,16 @@ public:
     void CalcItemRect(int index, RECT& rect) override;
 
     void SetItemBkColor(COLORREF normal, COLORREF hover, COLORREF selected) override;
-    void SetHoverImageW(const wchar_t* path) override { m_look.hoverImage.SetW(path); }
+    void SetHoverImageW(const wchar_t* path) override;
     void SetSelImageW(const wchar_t* path, int left, int top, int right, int bottom) override;
-    void SetDownEffect(int on) override { m_downEffect = on; }
+    void SetDownEffect(int on) override { Store(m_downEffect, on); }
     int GetDownEffect() override { return m_downEffect; }
-    void SetSelOnMouseMove(int on) override { m_selOnMouseMove = on; }
+    void SetSelOnMouseMove(int on) override { Store(m_selOnMouseMove, on); }
     int GetSelOnMouseMove() override { return m_selOnMouseMove; }
-    void SetClearSelOnKillFocus(int clear) override { m_clearSelOnKillFocus = clear != 0; }
+    void SetClearSelOnKillFocus(int clear) override { Store(m_clearSelOnKillFocus, clear != 0); }
     int IsClearSelOnKillFocus() override { return m_clearSelOnKillFocus; }
     void SetItemBkAlpha(float normal, float hover, float selected) override;
-    void SetItemAlphaWithBk(int on) override { m_look.blendWithBackground = on != 0; }
+    void SetItemAlphaWithBk(int on) override { Store(m_look.blendWithBackground, on != 0); }
 
     /// Both the control and the list interface declare it.
     void OnMouseWheel(int x, int y, short delta, unsigned flags) override { Base::OnMouseWheel(x, y, delta, flags); }
@@ -95,7 +95,7 @@ public:
     int SetFVEx(int fv, int force, int update) override;
     int SetFV(int fv, int update) override { return SetFVEx(fv, 0, update); }
     int GetFV() override { return m_fv; }
-    void SetWheelRot(int rows) override { m_wheelRot = rows; }
+    void SetWheelRot(int rows) override { Store(m_wheelRot, rows); }
     int GetWheelRot() override { return m_wheelRot; }
 
     using Base::SetSel;
@@ -112,15 +112,15 @@ public:
     int IsEnableMulSel() override { return m_mulSel; }
 
     int CalcViewHeight(int lines) override { return lines * m_itemHeight + 2 * m_edgeWidth; }
-    void SetShowHover(int show) override { m_showHover = show; }
+    void SetShowHover(int show) override { Store(m_showHover, show); }
     int GetShowHover() override { return m_showHover; }
     CWSCtrl GetItemParent() override { return m_itemParent; }
     void UpdateItemCtrlPos() override;
     int IsItemSel(int index) override;
     int IsAllSel() override { return GetMulSelCount() >= GetItemCount(); }
-    void SetLastMoveSelY(int y) override { m_lastMoveSelY = y; }
-    void SetHideHoverBk(int hide) override { m_hideHoverBk = hide != 0; }
-    void SetDelayUpdate(int delay) override { m_delayUpdate = delay != 0; }
+    void SetLastMoveSelY(int y) override { Store(m_lastMoveSelY, y); }
+    void SetHideHoverBk(int hide) override { Store(m_hideHoverBk, hide != 0); }
+    void SetDelayUpdate(int delay) override { Store(m_delayUpdate, delay != 0); }
 
     void OnKillFocus() override;
     LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) override;
@@ -152,6 +152,8 @@ public:
 
 protected:
     static constexpr int kNoRow = CWSSelection::kNoRow;
+
+    using Base::Store;
 
     /// The first visible row has changed; the item parent is about to follow.
     virtual void OnScrolled() {}

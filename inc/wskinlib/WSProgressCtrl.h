@@ -16,7 +16,7 @@ class QUILLET_API CWSProgressCtrl : public CWSkinStaticXEx, public TWSkinIntf<IW
 
     void SetProgressPos(int pos) override { Change(m_position, pos); }
     void SetProgressRange(int range) override { Change(m_range, range); }
-    void SetBarMargin(int margin) override { m_barMargin = margin; }
+    void SetBarMargin(int margin) override { Store(m_barMargin, margin); }
     int GetProgressPos() override { return m_position; }
     int GetProgressRange() override { return m_range; }
     CWSCtrl GetBarCtrl() override { return CWSCtrl(m_bar.Value()); }

@@ -49,12 +49,12 @@ class QUILLET_API CWSTableCtrl : public CWSkinStaticXEx, public CWSkinEvent, pub
     int UpdateHScrollBar() override;
     int UpdateVScrollBar() override;
     void UpdateScrollBars() override;
-    void SetFrameColor(COLORREF color) override { _SetObj(m_frameColor, color); }
+    void SetFrameColor(COLORREF color) override { Store(m_frameColor, color); }
     COLORREF GetFrameColor() override { return m_frameColor; }
     void ReSort() override;
     void SortByColumn(int column, int direction) override;
     int GetSortColumn(int* direction) override;
-    void SetSortCompare(SortCompare compare) override { _SetObj(m_compare, compare); }
+    void SetSortCompare(SortCompare compare) override { Store(m_compare, compare); }
     int FitLastColumnWidth(CWSTableCtrlCol* columns, int count) override;
     void FitLastColumn() override;
     void LockColumnLabels(int lock) override;

@@ -141,12 +141,7 @@ protected:
         return true;
     }
 
-    /// A null object stores nothing.
-    template <class Member, class Value>
-    void Store(Member& member, Value&& value) {
-        if (!this->_IsNull())
-            member = std::forward<Value>(value);
-    }
+    using Base::Store;
 
 private:
     struct Modes {

@@ -18,8 +18,10 @@ public:
 
     /// The shared instance that cannot be created and has no handle.
     static CWSkinCtrl* GetNull();
-    int _IsNull() const { return m_isNull; }
-    int _IsNotNull() const { return !m_isNull; }
+    /// Whether this is a null object: the instance above or that of a reference-counted class, which answers
+    /// `QueryCtrl` with it. A null object stores nothing and hands out only null handles.
+    int _IsNull() { return m_isNull || QueryCtrl() != this; }
+    int _IsNotNull() { return !_IsNull(); }
 
     /// The process-wide call-back behind `LoadConfig`; not owned, may be null.
     static void SetLoadConfigCallback(CWSkinCtrlLoadConfig* callback);
@@ -41,7 +43,7 @@ public:
     void ResumeInvalidate() { --m_invalidateSuspensions; }
 
     /// An outer control supplies the hooks in this control's place.
-    void SetOuterCtrl(CWSCtrl outer) { m_outer = std::move(outer); }
+    void SetOuterCtrl(CWSCtrl outer) { Store(m_outer, std::move(outer)); }
     CWSCtrl GetOuterCtrl() const { return m_outer; }
     IWSkinCtrl* GetEventCtrl() { return m_outer.IsNull() ? this : m_outer.GetCtrl(); }
 
@@ -88,14 +90,14 @@ public:
     CImObj CtrlCall(unsigned id, const CImObj& args, int& handled) override;
     unsigned GetTipID() override { return m_tipId; }
 
-    void SetId(int id) override { m_id = id; }
+    void SetId(int id) override { Store(m_id, id); }
     int GetId() override { return m_id; }
-    void SetName(const char* name) override { m_name = name ? name : ""; }
+    void SetName(const char* name) override { Store(m_name, name ? name : ""); }
     const char* GetName() override { return m_name.c_str(); }
-    void SetCtrlName(const wchar_t* name) override { m_ctrlName = name ? name : L""; }
+    void SetCtrlName(const wchar_t* name) override { Store(m_ctrlName, name ? name : L""); }
     CImObT<IImWStr> GetCtrlName() override { return CImObj(m_ctrlName.c_str()); }
     int IsXmlLayout() override { return !m_xmlLayout.empty(); }
-    void SetXmlLayout(const wchar_t* name) override { m_xmlLayout = name ? name : L""; }
+    void SetXmlLayout(const wchar_t* name) override { Store(m_xmlLayout, name ? name : L""); }
     CImObT<IImWStr> GetXmlLayout() override { return CImObj(m_xmlLayout.c_str()); }
 
     CWSCtrl GetParent() override { return m_parent; }
@@ -120,23 +122,23 @@ public:
     const wnd_lib::WLRect& GetRect(RECT* out = nullptr) override;
 
     CWSCtrl GetFocusAccept() override { return m_focusAccept; }
-    void SetFocusAccept(CWSCtrl ctrl) override { m_focusAccept = std::move(ctrl); }
+    void SetFocusAccept(CWSCtrl ctrl) override { Store(m_focusAccept, std::move(ctrl)); }
     void SetTextObj(CImObT<IWSkinText> text) override;
     CImObT<IWSkinText> GetTextObj() override { return m_text; }
-    void SetRedrawInCtrl(int immediate) override { m_redrawInCtrl = immediate; }
+    void SetRedrawInCtrl(int immediate) override { Store(m_redrawInCtrl, immediate); }
     int GetRedrawInCtrl() override { return m_redrawInCtrl; }
     void SetVisible(int visible) override;
     int GetVisible() override { return m_visible; }
     int IsVisiblable() override;
     void SetEnable(int enable) override;
     int GetEnable() override { return m_enabled; }
-    void SetIgnoreRectChange(int ignore) override { m_ignoreRectChange = ignore; }
+    void SetIgnoreRectChange(int ignore) override { Store(m_ignoreRectChange, ignore); }
     int GetIgnoreRectChange() override { return m_ignoreRectChange; }
 
     LONG_PTR GetUserData() override { return m_userObj.GetParam(); }
-    void SetUserData(LONG_PTR data) override { m_userObj.SetParam(data); }
+    void SetUserData(LONG_PTR data) override;
     CImObj GetUserObj() override { return m_userObj; }
-    void SetUserObj(CImObj value) override { m_userObj = std::move(value); }
+    void SetUserObj(CImObj value) override { Store(m_userObj, std::move(value)); }
     CImObj GetUserObjByKey(unsigned key) override;
     void SetUserObjByKey(unsigned key, CImObj value) override;
 
@@ -177,33 +179,33 @@ public:
 
     void SetTransparentBg(int on) override { SetFlag(kTransparentBg, on); }
     int GetTransparentBg() override { return HasFlag(kTransparentBg); }
-    void SetSkinBg(CImObj background) override { m_skinBg = std::move(background); }
+    void SetSkinBg(CImObj background) override { Store(m_skinBg, std::move(background)); }
     CImObj GetSkinBg() override { return m_skinBg; }
     CImObj GetPaintBg(wnd_lib::WLRect& rect, HWND target) override;
     void ModifyAllCtrlAlpha() override;
     float Calcalpha(float alpha) override { return g_skinLib->CalcAlphaByMode(m_alphaMode, alpha); }
 
-    void SetLayoutOrientation(ORIENTATION orientation) override { m_layout.orientation = orientation; }
+    void SetLayoutOrientation(ORIENTATION orientation) override { Store(m_layout.orientation, orientation); }
     ORIENTATION GetLayoutOrientation() override { return m_layout.orientation; }
-    void SetLayoutFillWidth(int fill) override { m_layout.fillWidth = fill; }
+    void SetLayoutFillWidth(int fill) override { Store(m_layout.fillWidth, fill); }
     int IsLayoutFillWidth() override { return m_layout.fillWidth; }
-    void SetLayoutFillHeight(int fill) override { m_layout.fillHeight = fill; }
+    void SetLayoutFillHeight(int fill) override { Store(m_layout.fillHeight, fill); }
     int IsLayoutFillHeight() override { return m_layout.fillHeight; }
-    void SetLayoutWeight(int weight) override { m_layout.weight = weight; }
+    void SetLayoutWeight(int weight) override { Store(m_layout.weight, weight); }
     int GetLayoutWeight() override { return m_layout.weight; }
     void SetLayoutPadding(int left, int top, int right, int bottom) override {
-        m_layout.padding = {left, top, right, bottom};
+        Store(m_layout.padding, RECT{left, top, right, bottom});
     }
-    void SetLayoutPadding(RECT padding) override { m_layout.padding = padding; }
+    void SetLayoutPadding(RECT padding) override { Store(m_layout.padding, padding); }
     RECT GetLayoutPadding() override { return m_layout.padding; }
     void SetLayoutMargin(int left, int top, int right, int bottom) override {
-        m_layout.margin = {left, top, right, bottom};
+        Store(m_layout.margin, RECT{left, top, right, bottom});
     }
-    void SetLayoutMargin(RECT margin) override { m_layout.margin = margin; }
+    void SetLayoutMargin(RECT margin) override { Store(m_layout.margin, margin); }
     RECT GetLayoutMargin() override { return m_layout.margin; }
-    void SetLayoutGravity(int gravity) override { m_layout.gravity = _GetGravity(gravity); }
+    void SetLayoutGravity(int gravity) override { Store(m_layout.gravity, _GetGravity(gravity)); }
     int GetLayoutGravity() override { return m_layout.gravity; }
-    void SetChildCtrlGravity(int gravity) override { m_layout.childGravity = _GetGravity(gravity); }
+    void SetChildCtrlGravity(int gravity) override { Store(m_layout.childGravity, _GetGravity(gravity)); }
     int GetChildCtrlGravity() override { return m_layout.childGravity; }
     void UpdateLayoutOrientation(int recurse) override;
 
@@ -225,6 +227,13 @@ protected:
     HWND GetOwnerWnd();
     /// Whether the window would send a press at the point to this control.
     bool IsTopmostAt(int x, int y);
+
+    /// Stores into a member, unless this is a null object: those are shared and keep their defaults.
+    template <class Member, class Value>
+    void Store(Member& member, Value&& value) {
+        if (!_IsNull())
+            member = std::forward<Value>(value);
+    }
 
     /// For `AdjustCtrlRect` to rewrite.
     wnd_lib::WLRect m_rect;
@@ -257,7 +266,10 @@ private:
     };
 
     int HasFlag(Flag flag) const { return (m_flags & flag) != 0; }
-    int SetFlag(Flag flag, int on) { return m_flags = on ? m_flags | flag : m_flags & ~flag; }
+    int SetFlag(Flag flag, int on) {
+        Store(m_flags, on ? m_flags | flag : m_flags & ~flag);
+        return m_flags;
+    }
 
     template <class... Args>
     void HookThenChildren(void (IWSkinCtrl::*hook)(Args...), void (IWSCtrlSet::*broadcast)(Args...), Args... args);

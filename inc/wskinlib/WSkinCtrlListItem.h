@@ -28,12 +28,12 @@ class QUILLET_API CWSkinCtrlListColorItem : public CWSkinBtnExX {
     CWSkinEvent* GetSkinEvent() override;
 
     int IsSel() override { return m_selected; }
-    void SetSel(int selected) override { _SetObj(m_selected, selected); }
+    void SetSel(int selected) override { Store(m_selected, selected); }
     int GetCaseIndex() override { return m_caseIndex; }
-    void SetCaseIndex(int index) override { _SetObj(m_caseIndex, index); }
+    void SetCaseIndex(int index) override { Store(m_caseIndex, index); }
 
     /// For the list alone, which keeps track of the rows that have a gap.
-    void SetTopInterval(CImObT<IWSCtrlListInterval> gap) { _SetObj(m_gap, std::move(gap)); }
+    void SetTopInterval(CImObT<IWSCtrlListInterval> gap) { Store(m_gap, std::move(gap)); }
     CImObT<IWSCtrlListInterval> GetTopInterval() const { return m_gap; }
 
     /// Makes `listener`, a part of `list`, hear this row for as long as that list lives. A value can hold a row longer.

@@ -21,7 +21,7 @@ class QUILLET_API CWSkinSpinCtrl : public CWSkinStaticXEx, public CWSkinEvent, p
     IWSkinSpin* QuerySpin() override { return this; }
 
     CWSCtrl GetBuddyCtrl() override { return m_buddy; }
-    void SetBuddyCtrl(CWSCtrl buddy) override { _SetObj(m_buddy, std::move(buddy)); }
+    void SetBuddyCtrl(CWSCtrl buddy) override { Store(m_buddy, std::move(buddy)); }
     CWSCtrl GetUpBtn() override { return m_upBtn.Value(); }
     CWSCtrl GetDownBtn() override { return m_downBtn.Value(); }
 

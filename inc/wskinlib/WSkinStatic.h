@@ -56,7 +56,7 @@ class QUILLET_API CWSCtrlGroup : public CWSkinStaticXEx, public TWSkinIntf<IWSCt
     IWSCtrlGroup* QueryCtrlGroup() override { return this; }
 
     void ArrangeCtrls() override;
-    void SetCtrlSpace(int space) override { _SetValue(m_space, space); }
+    void SetCtrlSpace(int space) override { Store(m_space, space); }
     void ChangeCtrlIndex(CWSCtrl child, int index) override;
 
 private:

@@ -2,6 +2,10 @@
 
 #include "control/Probe.h"
 #include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/WSListCtrl.h"
+#include "wskinlib/WSProgressCtrl.h"
+#include "wskinlib/WSTableCtrl.h"
+#include "wskinlib/WSkinBtnOther.h"
 
 using namespace wnd_lib;
 
@@ -20,6 +24,11 @@ std::ptrdiff_t SlotOf(Result (Interface::*operation)()) {
     static_assert(sizeof raw == sizeof inCtrl);
     std::memcpy(&raw, &inCtrl, sizeof raw);
     return (raw.offsetPlusOne - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+template <class X>
+IWSkinCtrl* FreshNull() {
+    return &*CImObT<X>();
 }
 
 TEST_F(CtrlTreeTest, HandlesTurnNullTogetherAndYieldTheNullControl) {
@@ -84,6 +93,65 @@ TEST_F(CtrlTreeTest, TheKindQueriesComeFirstInTheirOrder) {
     EXPECT_EQ(Root()->QueryHostObj(), this);
     EXPECT_EQ(Root()->QueryReserved(), nullptr);
     g_skinLib->SetHostObj(nullptr);
+}
+
+TEST_F(CtrlTreeTest, NullControlsStoreNothingAndHandOutNullHandles) {
+    const struct {
+        const char* name;
+        IWSkinCtrl* (*null)();
+    } kinds[] = {
+        {"plain", [] { return static_cast<IWSkinCtrl*>(CWSkinCtrl::GetNull()); }},
+        {"counted", FreshNull<CWSkinCtrlEx>},
+        {"button", FreshNull<CWSkinBtnExX>},
+        {"switch", FreshNull<CWSwitchBtn>},
+        {"static", FreshNull<CWSkinStaticXEx>},
+        {"progress", FreshNull<CWSProgressCtrl>},
+        {"table", FreshNull<CWSTableCtrl>},
+        {"list", FreshNull<CWSListCtrlEx>},
+    };
+    Listener listener;
+    for (const auto& kind : kinds) {
+        IWSkinCtrl* null = kind.null();
+        null->SetVisible(0);
+        null->SetId(7);
+        null->SetName("named");
+        null->SetUserObj(CImObj(5));
+        null->SetUserObjByKey(1, CImObj(6));
+        null->SetSkinEvent(&listener);
+        null->SetPos(3, 4, 1);
+        null->SetTransparentBg(1);
+        null->SetLayoutWeight(2);
+        null->SetOwner(Skin());
+
+        IWSkinCtrl* fresh = kind.null();
+        EXPECT_EQ(fresh->GetVisible(), 1) << kind.name;
+        EXPECT_EQ(fresh->GetId(), 0) << kind.name;
+        EXPECT_STREQ(fresh->GetName(), "") << kind.name;
+        EXPECT_TRUE(fresh->GetUserObj().IsNull()) << kind.name;
+        EXPECT_TRUE(fresh->GetUserObjByKey(1).IsNull()) << kind.name;
+        EXPECT_NE(fresh->GetSkinEvent(), &listener) << kind.name;
+        EXPECT_EQ(fresh->GetPos(), WLPoint()) << kind.name;
+        EXPECT_EQ(fresh->GetTransparentBg(), 0) << kind.name;
+        EXPECT_EQ(fresh->GetLayoutWeight(), 0) << kind.name;
+        EXPECT_EQ(fresh->GetOwner(), nullptr) << kind.name;
+        EXPECT_TRUE(fresh->GetRefObj().IsNull()) << kind.name;
+        EXPECT_TRUE(CWSCtrl(fresh).IsNull()) << kind.name;
+    }
+}
+
+TEST_F(CtrlTreeTest, TheNullListKeepsItsLook) {
+    CImObT<CWSListCtrlEx>()->SetDownEffect(1);
+    CImObT<CWSListCtrlEx>()->SetClearSelOnKillFocus(1);
+    CImObT<CWSListCtrlEx>()->SetDrawBk(0);
+    CImObT<CWSListCtrlEx>()->EnableMulSel(1);
+    CImObT<CWSListCtrlEx>()->SetMulSel({0, 1});
+
+    const CImObT<CWSListCtrlEx> fresh;
+    EXPECT_EQ(fresh->GetDownEffect(), 0);
+    EXPECT_EQ(fresh->IsClearSelOnKillFocus(), 0);
+    EXPECT_EQ(fresh->GetDrawBk(), 1);
+    EXPECT_EQ(fresh->IsEnableMulSel(), 0);
+    EXPECT_EQ(fresh->GetMulSelCount(), 0);
 }
 
 TEST_F(CtrlTreeTest, AControlThatOutlivesItsListenerFallsSilent) {

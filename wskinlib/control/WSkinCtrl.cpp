@@ -57,7 +57,7 @@ unsigned CWSkinCtrl::GenericTipId() {
 
 int CWSkinCtrl::Create(IWSkin* owner, CWSCtrl parent) {
     Destroy();
-    if (m_isNull)
+    if (_IsNull())
         return 0;
 
     m_owner = owner;
@@ -79,7 +79,8 @@ void CWSkinCtrl::Destroy() {
 
     CImObT<CWSCtrlRefObj>(m_ref.Value())->Bind(nullptr);
     m_ref.Clear();
-    CWSkinCtrl::SetSkinEvent(nullptr);
+    m_listener = nullptr;
+    m_listenerLife = nullptr;
     m_owner = {};
     m_visible = 1;
     m_enabled = 1;
@@ -97,6 +98,8 @@ void CWSkinCtrl::Destroy() {
 }
 
 void CWSkinCtrl::SetSkinEvent(CWSkinEvent* listener) {
+    if (_IsNull())
+        return;
     m_listener = listener;
     m_listenerLife = listener ? &listener->m_lifetime : nullptr;
 }
@@ -106,7 +109,7 @@ CWSkinEvent* CWSkinCtrl::GetSkinEvent() {
 }
 
 CImObT<IWSCtrlRef> CWSkinCtrl::GetRefObj() {
-    if (!m_ref.GetPtr() && !m_isNull) {
+    if (!m_ref.GetPtr() && !_IsNull()) {
         const CImObT<CWSCtrlRefObj> ref = New<CWSCtrlRefObj>();
         ref->Bind(this);
         m_ref.Value() = ref;
@@ -116,7 +119,7 @@ CImObT<IWSCtrlRef> CWSkinCtrl::GetRefObj() {
 }
 
 void CWSkinCtrl::SetOwner(IWSkin* owner) {
-    m_owner = owner;
+    Store(m_owner, owner);
 }
 
 HWND CWSkinCtrl::GetOwnerWnd() {
@@ -129,6 +132,8 @@ IWSkinText* CWSkinCtrl::QueryText() {
 }
 
 void CWSkinCtrl::SetTextObj(CImObT<IWSkinText> text) {
+    if (_IsNull())
+        return;
     text->SetCtrl(this);
     m_text = std::move(text);
 }
@@ -138,15 +143,22 @@ CImObj CWSkinCtrl::GetEvents(unsigned eventId) {
 }
 
 void CWSkinCtrl::SetEvents(unsigned eventId, CImObj callable) {
-    StoreOrRemove(m_events, eventId, callable);
+    if (_IsNotNull())
+        StoreOrRemove(m_events, eventId, callable);
 }
 
 CImObj CWSkinCtrl::GetUserObjByKey(unsigned key) {
     return m_userObjs->GetAt(key);
 }
 
+void CWSkinCtrl::SetUserData(LONG_PTR data) {
+    if (_IsNotNull())
+        m_userObj.SetParam(data);
+}
+
 void CWSkinCtrl::SetUserObjByKey(unsigned key, CImObj value) {
-    StoreOrRemove(m_userObjs, key, value);
+    if (_IsNotNull())
+        StoreOrRemove(m_userObjs, key, value);
 }
 
 int CWSkinCtrl::LoadConfig(const char* name) {

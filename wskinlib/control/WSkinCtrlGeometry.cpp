@@ -6,12 +6,16 @@
 using namespace wnd_lib;
 
 void CWSkinCtrl::SetPos(int x, int y, int update) {
+    if (_IsNull())
+        return;
     m_pos = {x, y};
     if (update == 1)
         UpdateCtrlRect();
 }
 
 void CWSkinCtrl::SetSize(int cx, int cy, int update) {
+    if (_IsNull())
+        return;
     m_size = {cx, cy};
     if (update == 1)
         UpdateCtrlRect();
@@ -36,7 +40,7 @@ const WLRect& CWSkinCtrl::GetRect(RECT* out) {
 }
 
 void CWSkinCtrl::UpdateCtrlRect() {
-    if (GetLockObjPos() == 1)
+    if (_IsNull() || GetLockObjPos() == 1)
         return;
 
     WLPoint origin = GetPos();
@@ -75,7 +79,7 @@ void CWSkinCtrl::CalcOwnerWndSize(SIZE* wanted, SIZE* out) {
 }
 
 void CWSkinCtrl::SetSkinCtrlPos(CImObT<IWSkinPos> position) {
-    if (m_isNull)
+    if (_IsNull())
         return;
     const CImObT<CWSkinPosX> bindable = position;
     bindable->SetCtrl(this);

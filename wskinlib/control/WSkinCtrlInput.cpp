@@ -135,7 +135,7 @@ int CWSkinCtrl::HasCtrlFocus() {
 }
 
 void CWSkinCtrl::SetVisible(int visible) {
-    if (visible == m_visible)
+    if (_IsNull() || visible == m_visible)
         return;
 
     m_visible = visible;

@@ -112,7 +112,7 @@ CImg CWSkinCtrl::GetBitmap(COLORREF fill) {
 CImObj CWSkinCtrl::GetPaintBg(WLRect& rect, HWND target) {
     rect = {0, 0, 1, 1};
     IWSkin* owner = GetOwner();
-    if (m_isNull || !owner || !GetTransparentBg())
+    if (_IsNull() || !owner || !GetTransparentBg())
         return {};
 
     for (CWSCtrl ctrl(this); ctrl.IsNotNull() && ctrl != owner->GetRootCtrl(); ctrl = ctrl->GetParent()) {
@@ -131,6 +131,8 @@ CImObj CWSkinCtrl::GetPaintBg(WLRect& rect, HWND target) {
 }
 
 void CWSkinCtrl::SetCtrlAlphaMode(IWSkinLib::CTRLALPHA_MODE mode) {
+    if (_IsNull())
+        return;
     m_alphaMode = mode;
     GetEventCtrl()->_ModifyAllCtrlAlpha();
 }

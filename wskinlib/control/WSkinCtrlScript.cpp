@@ -128,7 +128,7 @@ constexpr ScriptClass<IWSkinCtrl> kScript = {"qo.skin.ctrl", "CImCtrl", kCommand
 }  // namespace
 
 CImObj CWSkinCtrl::CtrlCall(unsigned id, const CImObj& args, int& handled) {
-    return m_isNull ? CImObj() : kScript.Dispatch(*this, id, args, handled);
+    return _IsNull() ? CImObj() : kScript.Dispatch(*this, id, args, handled);
 }
 
 CImObj CWSkinCtrlEx::CtrlCall(unsigned id, const CImObj& args, int& handled) {

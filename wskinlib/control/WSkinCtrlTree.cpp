@@ -60,7 +60,7 @@ int CWSkinCtrl::ChangeChildIndex(CWSCtrl child, int index) {
 
 void CWSkinCtrl::AttachToNewParent(CWSCtrl parent, int index) {
     const CWSCtrl self(this);
-    if (IsSelfOrAncestor(self, parent))
+    if (_IsNull() || IsSelfOrAncestor(self, parent))
         return;
 
     if (const CWSCtrl oldParent = m_parent; oldParent.IsNotNull()) {

@@ -36,7 +36,7 @@ void TWSListCtrl<Base, Interface, Rows>::ClearSel() {
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::SetMulSel(std::vector<int> indices) {
-    if (indices.empty())
+    if (this->_IsNull() || indices.empty())
         return 0;
     m_selection.SetCurrent(indices.front());
     m_selection.SetRows(std::move(indices));
@@ -52,7 +52,7 @@ void TWSListCtrl<Base, Interface, Rows>::AddToMulSel(int index) {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::EnableMulSel(int enable) {
-    if (std::exchange(m_mulSel, enable) != enable)
+    if (this->_IsNotNull() && std::exchange(m_mulSel, enable) != enable)
         m_selection.ClearRows();
 }
 

@@ -2,6 +2,8 @@
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::SetItemBkColor(COLORREF normal, COLORREF hover, COLORREF selected) {
+    if (this->_IsNull())
+        return;
     m_look.normal.color = normal;
     m_look.hover.color = hover;
     m_look.selected.color = selected;
@@ -9,13 +11,23 @@ void TWSListCtrl<Base, Interface, Rows>::SetItemBkColor(COLORREF normal, COLORRE
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::SetItemBkAlpha(float normal, float hover, float selected) {
+    if (this->_IsNull())
+        return;
     m_look.normal.alpha = normal;
     m_look.hover.alpha = hover;
     m_look.selected.alpha = selected;
 }
 
 template <class Base, class Interface, class Rows>
+void TWSListCtrl<Base, Interface, Rows>::SetHoverImageW(const wchar_t* path) {
+    if (this->_IsNotNull())
+        m_look.hoverImage.SetW(path);
+}
+
+template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::SetSelImageW(const wchar_t* path, int left, int top, int right, int bottom) {
+    if (this->_IsNull())
+        return;
     m_look.selectedImage.SetW(path);
     m_look.imageEdge = {.left = left, .right = right, .top = top, .bottom = bottom};
 }

@@ -81,13 +81,15 @@ void TWSListCtrl<Base, Interface, Rows>::KeepFVInRange() {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::SetContentEdgeWidth(int width) {
+    if (this->_IsNull())
+        return;
     m_edgeWidth = width;
     KeepFVInRange();
 }
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::SetItemHeight(int height) {
-    if (height < 1 || height == m_itemHeight)
+    if (this->_IsNull() || height < 1 || height == m_itemHeight)
         return;
     m_itemHeight = height;
     const CWSCtrl self(this);

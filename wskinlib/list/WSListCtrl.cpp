@@ -22,6 +22,11 @@ void CWSListCtrl::SetSelImage(const char* path, int left, int top, int right, in
     SetSelImageW(StrHelp_ToWStr(path)->GetStr(), left, top, right, bottom);
 }
 
+void CWSListCtrl::SetDownImage(const char* path) {
+    if (_IsNotNull())
+        m_look.pressedImage.Set(path);
+}
+
 LONG_PTR CWSListCtrl::GetItemData(int index) {
     const WLListCtrlItem* item = FindItemByIndex(index);
     return item ? item->m_lItemData : 0;
@@ -92,6 +97,11 @@ int CWSListCtrl::LayOutItemCtrls() {
     while (rows > 0 && !m_rows.GetAt(rows - 1)->IsWSListItem())
         --rows;
     return rows * height;
+}
+
+void CWSListCtrlEx::SetDownImageW(const wchar_t* path) {
+    if (_IsNotNull())
+        m_look.pressedImage.SetW(path);
 }
 
 CImObj CWSListCtrlEx::CreateDelayUpdate() {

@@ -88,8 +88,7 @@ COLORREF TWSkinStatic<Base>::GetBoderColor() {
 
 template <class Base>
 void TWSkinStatic<Base>::SetDraw(CImObT<IWSkinCtrlDraw> draw) {
-    if (!this->_IsNull())
-        m_draw = std::move(draw);
+    this->Store(m_draw, std::move(draw));
 }
 
 template <class Base>
@@ -99,8 +98,7 @@ CImObT<IWSkinCtrlDraw> TWSkinStatic<Base>::GetDraw() {
 
 template <class Base>
 void TWSkinStatic<Base>::SetPaintCallBack(CImObj callable) {
-    if (!this->_IsNull())
-        m_paintCallBack = std::move(callable);
+    this->Store(m_paintCallBack, std::move(callable));
 }
 
 template <class Base>

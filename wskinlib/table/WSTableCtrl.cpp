@@ -100,7 +100,7 @@ CWSCtrl CreatePanel(const CWSCtrl& parent, COLORREF color) {
 
 int CWSTableCtrl::_Init(const CImObj& param) {
     if (param.GetInt() > 0)
-        _SetObj(m_headerHeight, param.GetInt());
+        Store(m_headerHeight, param.GetInt());
     return _IsNotNull();
 }
 
