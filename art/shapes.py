@@ -24,8 +24,9 @@ def _bordered(x, y, w, h, paint, radius):
     )
 
 
-def _glyph(w, h, colour, name):
-    return f'<g transform="translate({w / 2} {h / 2})" color="{colour}">{GLYPHS[name]}</g>' if name else ""
+def _glyph(w, h, colour, name, centre=None):
+    x, y = centre or (w / 2, h / 2)
+    return f'<g transform="translate({x} {y})" color="{colour}">{GLYPHS[name]}</g>' if name else ""
 
 
 def _cut_corners(w, h, steps, line, key=KEY):
@@ -41,6 +42,14 @@ def _cut_corners(w, h, steps, line, key=KEY):
 
 def flat(w, h, paint, glyph):
     return _rect(0, 0, w, h, paint.fill) + _glyph(w, h, paint.ink, glyph)
+
+
+def scroll_button(w, h, paint, glyph):
+    """A flat button whose symbol stands on whole pixels in the way that it points, so that the bar of a to-top or
+    to-bottom symbol stays one pixel thick in a button of odd size."""
+    sideways = glyph in ("left", "right", "first", "last")
+    centre = (w // 2, h / 2) if sideways else (w / 2, h // 2)
+    return _rect(0, 0, w, h, paint.fill) + _glyph(w, h, paint.ink, glyph, centre)
 
 
 def box(w, h, paint, glyph):
@@ -80,7 +89,9 @@ def caption(w, h, paint, glyph):
 
 
 def thumb(w, h, paint, _):
-    x, y = (3, 1) if h > w else (1, 3)
+    """The grip takes half the bar's thickness, in whole pixels on both sides."""
+    inset = (min(w, h) + 1) // 4
+    x, y = (inset, 1) if h > w else (1, inset)
     return _rect(0, 0, w, h, paint.fill) + _rect(x, y, w - 2 * x, h - 2 * y, paint.ink, 3)
 
 

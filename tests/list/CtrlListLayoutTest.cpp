@@ -112,12 +112,12 @@ TEST_F(CtrlListTest, TheScrollBarPagesTracksAndReportsItsButtons) {
     const WLRect bar = List()->GetScrollBar()->GetRect();
     const int x = bar.left + 5;
     List()->SetScrollPageSize(7);
-    mouse.Click({x, bar.bottom - 28});
+    mouse.Click({x, bar.bottom - 35});
     EXPECT_EQ(List()->GetFV(), 84);
     EXPECT_EQ(List()->GetScrollRageSize(), 84);
 
     ScrollTo(0);
-    mouse.Drag({x, bar.top + 28}, {x, bar.bottom});
+    mouse.Drag({x, bar.top + 35}, {x, bar.bottom});
     EXPECT_EQ(List()->GetFV(), 300);
 
     listener.Forget();

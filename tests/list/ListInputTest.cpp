@@ -125,8 +125,10 @@ TEST_P(ListInputTest, GeometryFollowsTheScrollBar) {
     for (int i = 0; i < 6; ++i)
         Insert(-1);
     List()->GetListRect(area);
-    EXPECT_EQ(area.right, 205 - Bar()->QueryScrollBar()->GetCellWidth() - 1);
+    EXPECT_EQ(area, WLRect(15, 15, 189, 105));
     EXPECT_EQ(Bar()->GetRect(), WLRect(194, 11, 209, 109));
+    EXPECT_EQ(Bar()->QueryScrollBar()->GetCellWidth(), 15);
+    EXPECT_NE(ColorAt({194, 60}), kWhite);  // the bar paints all its width
     EXPECT_EQ(List()->CalcMaxFV(), 6);
     EXPECT_FALSE(List()->SetFV(7, 1));
 

@@ -213,6 +213,9 @@ TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {
     AddRows(50);
     Table()->UpdateColumns(Columns({300, 200, 100}).data(), 3);
     ASSERT_TRUE(vertical->GetVisible() && horizontal->GetVisible());
+    EXPECT_EQ(vertical->QueryScrollBar()->GetCellWidth(), 15);
+    EXPECT_EQ(horizontal->QueryScrollBar()->GetCellHeight(), 15);
+    EXPECT_EQ(horizontal->GetSize().cy, 15);
     const int unscrolled = Table()->GetListCtrl()->GetRect().left;
     mouse.Click({horizontal->GetRect().right - 20, CentreOf(horizontal).y});
     EXPECT_LT(Table()->GetListCtrl()->GetRect().left, unscrolled);

@@ -242,8 +242,8 @@ TEST_F(TreeTest, ARebuildKeepsTheOffsetTheFocusAndTheSelectedIndex) {
 TEST_F(TreeTest, AThumbDragGoesOnAcrossARebuild) {
     GrowFlat(20);
     const WLRect bar = List()->GetScrollBar()->GetRect();
-    mouse.Press({bar.left + 5, bar.top + 28});
-    mouse.MoveTo({bar.left + 5, bar.top + 40});
+    mouse.Press({bar.left + 5, bar.top + 35});
+    mouse.MoveTo({bar.left + 5, bar.top + 47});
     const int halfWay = List()->GetFV();
     EXPECT_GT(halfWay, 0);
     Tree()->UpdateTree();
