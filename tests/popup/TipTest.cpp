@@ -27,6 +27,26 @@ CWSCtrl PartOf(HWND wnd, int index) {
     return skin ? skin->GetRootCtrl()->GetChild(index) : CWSCtrl();
 }
 
+/// What a popup's skin paints, on white.
+std::unique_ptr<Canvas> PaintOf(HWND wnd) {
+    const WLRect client = WLWndBase(wnd).GetClientRect();
+    auto canvas = std::make_unique<Canvas>(client.Width(), client.Height());
+    g_skinLib->GetSkinFromWnd(wnd)->SkinPaint(*canvas, {});
+    return canvas;
+}
+
+/// Puts back the theme that it found.
+class ThemeScope {
+public:
+    explicit ThemeScope(COLORREF color) { g_skinRes->SetSkinColor({.m_color = color}); }
+    ThemeScope(const ThemeScope&) = delete;
+    ThemeScope& operator=(const ThemeScope&) = delete;
+    ~ThemeScope() { g_skinRes->SetSkinColor(m_previous); }
+
+private:
+    CWSAlphaBkParam m_previous = g_skinRes->GetSkinColorParam();
+};
+
 /// A host's module that writes down the texts that it is told.
 class TextModule : public CImOQuery {
     IM_CLASS(TextModule, CImOQuery, "TEST")
@@ -307,6 +327,22 @@ TEST_F(TipTest, ABalloonWithoutTextShowsItsPictureAndMayBeLayered) {
         const WLWndBase balloon(tip->GetTipWnd());
         EXPECT_EQ(PartOf(balloon, 0)->GetRect(), WLRect::FromSize(3, RectOf(balloon).Height() - 33, 50, 30));
         EXPECT_EQ((balloon.GetExStyle() & WS_EX_LAYERED) != 0, layered);
+    }
+}
+
+TEST_F(TipTest, ABalloonKeepsItsColoursAndTheBorderThatTheHostGaveItUnderAnyTheme) {
+    constexpr COLORREF kStockBorder = RGB(13, 118, 193);
+    const ThemeScope theme(RGB(20, 40, 120));
+    const CWSCtrl button = AddInfoButton();
+    IWSkinInfoBtn* tip = button->QueryInfoBtn();
+    for (const COLORREF border : {kStockBorder, kBlue}) {
+        tip->SetBorderColor(border);
+        Hover(button);
+        const WLRect rect = RectOf(tip->GetTipWnd());
+        const auto painted = PaintOf(tip->GetTipWnd());
+        EXPECT_EQ(painted->Pixel(0, rect.Height() / 2), border);
+        EXPECT_EQ(painted->Pixel(5, rect.Height() / 2), RGB(246, 251, 255));
+        EXPECT_EQ(painted->Pixel(rect.Width() - tip->GetArrowOffset(), 0), kStockBorder);  // the arrow's point
     }
 }
 

@@ -179,4 +179,19 @@ TEST_F(DrawerTest, ABalloonsArrowOverlapsItsBox) {
     EXPECT_EQ(canvas.Count(kRed), 0);
 }
 
+TEST_F(DrawerTest, ABalloonsBoxKeepsItsColoursWhenItsArrowIsTinted) {
+    const PictureFile arrow(8, 10, RGB(13, 118, 193));
+    const CImObT<CWSkinDrawBackImageTip> balloon = New<CWSkinDrawBackImageTip>();
+    const CImgLoadModeLock themed(kImgLoadThemed);
+    balloon->m_arrow.SetW(arrow);
+    ASSERT_NE(Canvas(balloon->m_arrow).Pixel(0, 0), RGB(13, 118, 193));
+
+    for (const COLORREF border : {RGB(13, 118, 193), kBlue}) {
+        balloon->m_borderColor = border;
+        Paint(balloon);
+        EXPECT_EQ(canvas.Pixel(0, 40), border);
+        EXPECT_EQ(canvas.Pixel(50, 40), RGB(246, 251, 255));
+    }
+}
+
 }  // namespace

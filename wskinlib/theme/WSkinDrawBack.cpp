@@ -70,8 +70,8 @@ void CWSkinDrawBackImageTip::Draw(WLDC& dc, WLRect& rc, int forRegion) {
     // The arrow overlaps the border by one pixel, which opens the box towards it.
     const int strip = hasArrow ? arrow.cy - 1 : 0;
     const WLRect box = m_arrowAtBottom ? rc.Deflate(0, 0, 0, strip) : rc.Deflate(0, strip, 0, 0);
-    dc.FillSolidRect(box, m_arrow.ModifyColor(m_fillColor));
-    dc.FrameSolidRect(box, m_arrow.ModifyColor(m_borderColor));
+    dc.FillSolidRect(box, m_fillColor);
+    dc.FrameSolidRect(box, m_borderColor);
     if (hasArrow)
         m_arrow.Draw(dc, rc.right - arrow.cx / 2 - m_arrowOffset, m_arrowAtBottom ? rc.bottom - arrow.cy : rc.top);
 }
