@@ -135,7 +135,8 @@ public:
     void InvalidateRect(const RECT* rect) override;
     void SkinPaint(HDC dc, CWSCtrl ctrl) override;
     /// Paints `ctrl` (null: the root) with per-pixel alpha and no background, and makes that the window's image.
-    void LayeredSkinPaint(HDC dc, CWSCtrl ctrl);
+    /// A minimised window is painted at its restored size. False, painting nothing, when there is no size either way.
+    bool LayeredSkinPaint(HDC dc, CWSCtrl ctrl);
     void SetLayeredWindow(int layered) override { m_layered = layered; }
     int IsLayeredWindow() override { return m_layered; }
     void SetDCClipRect(const RECT& rect) override { m_clipRect = IsCreate() ? wnd_lib::WLRect(rect) : kNoClip; }

@@ -346,6 +346,35 @@ TEST_F(TipTest, ABalloonKeepsItsColoursAndTheBorderThatTheHostGaveItUnderAnyThem
     }
 }
 
+TEST_F(TipTest, ALayeredBalloonWithNoSizeLeavesThePaintToItsSkin) {
+    const PictureFile picture(50, 30, kRed);
+    const CWSCtrl button = AddInfoButton();
+    IWSkinInfoBtn* tip = button->QueryInfoBtn();
+    tip->SetTipText(nullptr);
+    tip->SetLinkText(nullptr);
+    tip->SetLayeredPaint(1);
+    const Canvas dc(1, 1);
+    const struct {
+        const char* name;
+        const wchar_t* image;
+        int show;
+        int painted;
+    } cases[] = {
+        {"empty", nullptr, SW_SHOWNOACTIVATE, 0},
+        {"minimised", picture, SW_MINIMIZE, 1},
+    };
+    for (const auto& each : cases) {
+        tip->SetTipImage(each.image);
+        Hover(button);
+        const HWND balloon = tip->GetTipWnd();
+        ShowWindow(balloon, each.show);
+        ASSERT_TRUE(WLWndBase(balloon).GetClientRect().IsRectEmpty()) << each.name;
+        EXPECT_EQ(g_skinLib->GetSkinFromWnd(balloon)->GetSkinEvent()->OnSkinCustomPaint(dc, {}), each.painted)
+            << each.name;
+        EXPECT_EQ((WLWndBase(balloon).GetExStyle() & WS_EX_LAYERED) != 0, each.painted) << each.name;
+    }
+}
+
 TEST_F(TipTest, ABalloonsLinkIsReportedEvenToAListenerThatRemovesTheButton) {
     for (const bool removes : {false, true}) {
         const CWSCtrl button = AddInfoButton();

@@ -161,8 +161,5 @@ void CWSkinInfoTipWnd::OnBtnClickUp(CWSCtrl btn) {
 }
 
 int CWSkinInfoTipWnd::OnSkinCustomPaint(HDC dc, CWSCtrl root) {
-    if (!m_look.layered)
-        return 0;
-    m_skin.LayeredSkinPaint(dc, std::move(root));
-    return 1;
+    return m_look.layered && m_skin.LayeredSkinPaint(dc, std::move(root));
 }

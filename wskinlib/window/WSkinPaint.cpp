@@ -176,10 +176,10 @@ void CWSkinObj::DropUnseenCache() {
         ClearBgDC();
 }
 
-void CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
+bool CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
     const WLRect client = IsCreate() ? GetPaintRect() : WLRect();
     if (client.IsRectEmpty())
-        return;
+        return false;
 
     const CWSkinRef self(this);
     const CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
@@ -191,7 +191,7 @@ void CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
     if (IsLive(self))
         ModifyExStyle(0, WS_EX_LAYERED);
     if (!IsLive(self))
-        return;
+        return true;
 
     WLPoint source;
     WLPoint position;
@@ -200,6 +200,7 @@ void CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     m_painted = true;
     ::UpdateLayeredWindow(m_hWnd, dc, &position, &size, memory, &source, 0, &blend, ULW_ALPHA);
+    return true;
 }
 
 void CWSkinObj::InvalidateRect(const RECT* rect) {
