@@ -386,6 +386,18 @@ TEST_F(TableTest, TheSelectAllBoxReportsAndTheHeaderCanHide) {
     EXPECT_EQ(Table()->GetListCtrl()->GetRect().top, kArea.top);
 }
 
+TEST_F(TableTest, TheSelectAllBoxIsDrawnWhole) {
+    Table()->SetSelAllBox(1, 0);
+    const WLRect box = Table()->GetSelAllBox()->GetRect();
+    const auto canvas = Paint();
+    const int middleX = box.left + box.Width() / 2;
+    const int middleY = box.top + box.Height() / 2;
+    // The stock box is symmetrical, so its right and bottom edges match its left and top ones unless it is cut off.
+    EXPECT_EQ(canvas->Pixel(box.right - 1, middleY), canvas->Pixel(box.left, middleY));
+    EXPECT_EQ(canvas->Pixel(middleX, box.bottom - 1), canvas->Pixel(middleX, box.top));
+    EXPECT_NE(canvas->Pixel(box.left, middleY), canvas->Pixel(middleX, middleY)) << "the edge is not the face";
+}
+
 TEST_F(TableTest, AnInfoButtonSitsInItsColumnAndShowsItsBalloon) {
     Table()->SetColumnInfoBtn(0, L"none");
     Table()->SetColumnInfoBtn(4, L"none");
