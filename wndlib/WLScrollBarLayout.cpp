@@ -115,7 +115,7 @@ int WLScrollBar::PosFromPoint(int x, int y, const RECT* bar) {
 }
 
 void WLScrollBar::SetGrabFromPoint(int x, int y, const RECT* thumb) {
-    m_state.grab = Along(x - thumb->left, y - thumb->top);
+    _SetValue(m_state.grab, Along(x - thumb->left, y - thumb->top));
 }
 
 }  // namespace wnd_lib

@@ -37,13 +37,13 @@ class QUILLET_API WLScrollBar : public WLTimerEvent, public _IWLScrollBar, publi
     void GetPageDownRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kPageDown, out, bar); }
 
     int GetPage() override { return m_state.page; }
-    void SetPage(int page) override { m_state.page = page; }
+    void SetPage(int page) override { _SetValue(m_state.page, page); }
     int GetPos() override { return m_state.pos; }
-    void SetPos(int pos) override { m_state.pos = pos; }
+    void SetPos(int pos) override { _SetValue(m_state.pos, pos); }
     int GetMin() override { return m_state.min; }
-    void SetMin(int min) override { m_state.min = min; }
+    void SetMin(int min) override { _SetValue(m_state.min, min); }
     int GetMax() override { return m_state.max; }
-    void SetMax(int max) override { m_state.max = max; }
+    void SetMax(int max) override { _SetValue(m_state.max, max); }
     int GetVisible() override { return m_state.visible; }
     void SetVisible(int visible) override { _SetValue(m_state.visible, visible); }
     int GetState() override { return m_state.tracking; }
@@ -61,24 +61,24 @@ class QUILLET_API WLScrollBar : public WLTimerEvent, public _IWLScrollBar, publi
     int GetTag() override { return m_state.tag; }
     void UpdateCellSizeFromImages() override;
 
-    void SetRepeatInterval(int intervalMs) override { m_state.repeatInterval = intervalMs; }
+    void SetRepeatInterval(int intervalMs) override { _SetValue(m_state.repeatInterval, intervalMs); }
     int GetRepeatInterval() override { return m_state.repeatInterval; }
-    void SetEndReserve(int reserve) override { m_state.endReserve = reserve; }
+    void SetEndReserve(int reserve) override { _SetValue(m_state.endReserve, reserve); }
     int GetEndReserve() override { return m_state.endReserve; }
-    void SetShowMostButtons(int show) override { m_showMostButtons = show; }
+    void SetShowMostButtons(int show) override { _SetValue(m_showMostButtons, show); }
     int GetShowMostButtons() override { return m_showMostButtons; }
     void SetCellHeight(int height) override { _SetValue(m_state.cell.cy, height); }
     void SetCellWidth(int width) override { _SetValue(m_state.cell.cx, width); }
 
     void BeginThumbDrag() override;
-    void SetGrabOffset(int offset) override { m_state.grab = offset; }
+    void SetGrabOffset(int offset) override { _SetValue(m_state.grab, offset); }
     int GetGrabOffset() override { return m_state.grab; }
-    void SetLockLoadOnDrag(int lock) override { m_state.lockOnDrag = lock; }
+    void SetLockLoadOnDrag(int lock) override { _SetValue(m_state.lockOnDrag, lock); }
     int GetLockLoadOnDrag() override { return m_state.lockOnDrag; }
-    void SetHoverAll(int all) override { m_hoverAll = all; }
+    void SetHoverAll(int all) override { _SetValue(m_hoverAll, all); }
     int GetHoverAll() override { return m_hoverAll; }
-    void SetFillEmptyTrack(int fill) override { m_fillEmptyTrack = fill != 0; }
-    void SetTrackMargin(int margin) override { m_trackMargin = margin; }
+    void SetFillEmptyTrack(int fill) override { _SetObj(m_fillEmptyTrack, fill != 0); }
+    void SetTrackMargin(int margin) override { _SetValue(m_trackMargin, margin); }
 
     void OnTimer(WLTimer* timer) override;
     int CanLoadNow() override { return m_state.tracking != kDraggingThumb; }

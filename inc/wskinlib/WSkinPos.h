@@ -30,6 +30,10 @@ class QUILLET_API CWSkinPosX : public CImOQuery, public CWSkinPos {
 
     void SetCtrl(CWSCtrl ctrl) { _SetObj(m_ctrl, std::move(ctrl)); }
 
+    /// The null object keeps no anchors and no lock.
+    void SetLockObjPos(int lock) override;
+    void SetAnchors(WSAnchor horizontal, WSAnchor vertical, int apply) override;
+
     void UpdatePosParam() override;
     void UpdateObjPos() override;
     void SetObjRect(int left, int top, int width, int height) override;

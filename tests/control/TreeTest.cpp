@@ -2,10 +2,12 @@
 
 #include "control/Probe.h"
 #include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/WLScrollBar.h"
 #include "wskinlib/WSListCtrl.h"
 #include "wskinlib/WSProgressCtrl.h"
 #include "wskinlib/WSTableCtrl.h"
 #include "wskinlib/WSkinBtnOther.h"
+#include "wskinlib/WSkinPos.h"
 
 using namespace wnd_lib;
 
@@ -152,6 +154,35 @@ TEST_F(CtrlTreeTest, TheNullListKeepsItsLook) {
     EXPECT_EQ(fresh->GetDrawBk(), 1);
     EXPECT_EQ(fresh->IsEnableMulSel(), 0);
     EXPECT_EQ(fresh->GetMulSelCount(), 0);
+}
+
+TEST_F(CtrlTreeTest, TheNullScrollBarsAndPositionKeepTheirDefaults) {
+    const struct {
+        const char* name;
+        void (WLScrollBar::*set)(int);
+        int (WLScrollBar::*get)();
+    } settings[] = {
+        {"page", &WLScrollBar::SetPage, &WLScrollBar::GetPage},
+        {"pos", &WLScrollBar::SetPos, &WLScrollBar::GetPos},
+        {"min", &WLScrollBar::SetMin, &WLScrollBar::GetMin},
+        {"max", &WLScrollBar::SetMax, &WLScrollBar::GetMax},
+        {"repeat", &WLScrollBar::SetRepeatInterval, &WLScrollBar::GetRepeatInterval},
+        {"reserve", &WLScrollBar::SetEndReserve, &WLScrollBar::GetEndReserve},
+        {"end buttons", &WLScrollBar::SetShowMostButtons, &WLScrollBar::GetShowMostButtons},
+        {"grab", &WLScrollBar::SetGrabOffset, &WLScrollBar::GetGrabOffset},
+        {"drag lock", &WLScrollBar::SetLockLoadOnDrag, &WLScrollBar::GetLockLoadOnDrag},
+        {"hover all", &WLScrollBar::SetHoverAll, &WLScrollBar::GetHoverAll},
+    };
+    const CImObT<WLScrollBarV> live = New<WLScrollBarV>();
+    for (const auto& setting : settings) {
+        (*CImObT<WLScrollBarV>().*setting.set)(33);
+        (*CImObT<WLScrollBarH>().*setting.set)(33);
+        EXPECT_EQ((*CImObT<WLScrollBarV>().*setting.get)(), (*live.*setting.get)()) << setting.name;
+        EXPECT_EQ((*CImObT<WLScrollBarH>().*setting.get)(), (*live.*setting.get)()) << setting.name;
+    }
+
+    CImObT<CWSkinPosX>()->SetLockObjPos(1);
+    EXPECT_EQ(CImObT<CWSkinPosX>()->GetLockObjPos(), 0);
 }
 
 TEST_F(CtrlTreeTest, AControlThatOutlivesItsListenerFallsSilent) {

@@ -49,6 +49,16 @@ void CWSkinPos::SetAnchors(WSAnchor horizontal, WSAnchor vertical, int apply) {
         UpdateObjPos();
 }
 
+void CWSkinPosX::SetLockObjPos(int lock) {
+    if (_IsNotNull())
+        CWSkinPos::SetLockObjPos(lock);
+}
+
+void CWSkinPosX::SetAnchors(WSAnchor horizontal, WSAnchor vertical, int apply) {
+    if (_IsNotNull())
+        CWSkinPos::SetAnchors(horizontal, vertical, apply);
+}
+
 void CWSkinPosX::UpdatePosParam() {
     const CWSCtrl parent = m_ctrl->GetParent();
     if (parent.IsNull())

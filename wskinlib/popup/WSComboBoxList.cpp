@@ -79,6 +79,8 @@ int CWSComboBoxList::_Init(const CImObj& param) {
 }
 
 void CWSComboBoxList::SetOwner(HWND wnd, IIComboBoxListCtrlCall* call, UINT token) {
+    if (_IsNull())
+        return;
     m_ownerWnd = wnd;
     m_call = call;
     m_token = token;

@@ -45,7 +45,7 @@ class CWSComboBoxList : public CPellowX, public CWSkinEvent {
     int _Init(const CImObj& param) override;
     /// Both come before `CreateWnd`.
     void SetOwner(HWND wnd, IIComboBoxListCtrlCall* call, UINT token);
-    void SetLook(const Look& look) { m_look = look; }
+    void SetLook(const Look& look) { _SetObj(m_look, look); }
 
     /// Fills the rows and brings the selected one into view. Answers the size that the window needs.
     wnd_lib::WLSize PrepareShow();

@@ -18,7 +18,7 @@ class CWSMenuItemObj : public IWSMenuItem {
     void SetDisabled(int disabled) override { _SetObj(m_core.disabled, disabled != 0); }
     int IsHidden() override { return m_core.hidden; }
     void SetHidden(int hidden) override { _SetObj(m_core.hidden, hidden != 0); }
-    void SetSelectable(int selectable) override { m_core.selectable = selectable; }
+    void SetSelectable(int selectable) override { _SetObj(m_core.selectable, selectable); }
     int IsSelectable() override { return m_core.selectable; }
 
     void SetIconKeyColor(COLORREF color) override { _SetObj(m_core.iconKeyColor, color); }
@@ -77,9 +77,9 @@ class CWSMenuItemObj : public IWSMenuItem {
     CImObT<IWSMenuDesc> InitSubMenu(const wchar_t* text, const wchar_t* icon, int id, int selectable) override;
     CImObT<IWSMenuItem> InitIconItem(int id, const wchar_t* icon, const wchar_t* preset) override;
 
-    void SetNewFlag(int on) override { m_newFlag = on; }
+    void SetNewFlag(int on) override { _SetObj(m_newFlag, on); }
     int GetNewFlag() override { return m_newFlag; }
-    void SetNewFlagOffset(int offset) override { m_newFlagOffset = offset; }
+    void SetNewFlagOffset(int offset) override { _SetObj(m_newFlagOffset, offset); }
     int GetNewFlagOffset() override { return m_newFlagOffset; }
 
 private:
@@ -148,7 +148,7 @@ class CWSMenuDescObj : public IWSMenuDesc {
     CImObT<IImList> GetItemList() override { return m_items; }
     int IsAllHidden() override;
     int GetIconColumn() override { return m_iconColumn; }
-    void SetIconColumn(int on) override { m_iconColumn = on; }
+    void SetIconColumn(int on) override { _SetObj(m_iconColumn, on); }
 
 private:
     CImObT<IImList> m_items;
