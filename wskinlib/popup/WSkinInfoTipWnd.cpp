@@ -2,7 +2,6 @@
 
 #include <imm.h>
 
-#include "corvane/imgmgr.h"
 #include "wskinlib/IWSkinRText.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/IWSkinStatic.h"
@@ -61,11 +60,7 @@ void CWSkinInfoTipWnd::BuildContent() {
     m_skin.SetSkinEvent(this);
 
     const CImObT<CWSkinDrawBackImageTip> face = New<CWSkinDrawBackImageTip>();
-    {
-        // The arrow is drawn in the box's own colours, which stay the same under every theme.
-        const CImgLoadModeLock untinted(kImgLoadUntinted);
-        face->m_arrow.SetW(m_look.above ? L"image\\public\\i_infotips2.png" : L"image\\public\\i_infotips.png");
-    }
+    face->m_arrow.SetW(m_look.above ? L"image\\public\\i_infotips2.png" : L"image\\public\\i_infotips.png");
     face->m_arrowOffset = m_look.arrowOffset;
     face->m_borderColor = m_look.borderColor;
     face->m_arrowAtBottom = m_look.above;
