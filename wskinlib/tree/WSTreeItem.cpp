@@ -88,8 +88,13 @@ bool CWSTreeItem::MayTake(const IImList& children, const CImObj& value) {
 }
 
 bool CWSTreeItem::SubtreeHolds(const CImObj& top, const CWSTreeItem* node, const IImList* children) {
+    const CImObT<CWSTreeItem> first = top;
+    const CWSTreeItem* leaf = first.Get();
+    if (leaf && (leaf->m_children.IsNull() || leaf->m_children->GetCount() == 0))  // the common case of a new node
+        return leaf == node || (children && leaf->m_children.Get() == children);
+
     std::unordered_set<const CWSTreeItem*> seen;
-    std::vector<CImObT<CWSTreeItem>> waiting = {top};
+    std::vector<CImObT<CWSTreeItem>> waiting = {first};
     while (!waiting.empty()) {
         const CImObT<CWSTreeItem> at = std::move(waiting.back());
         waiting.pop_back();
