@@ -95,6 +95,14 @@ protected:
         button->QueryInfoBtn()->SetLinkText(L"more");
         return button;
     }
+    /// An info button whose balloon shows `picture` alone, or nothing at all without one.
+    CWSCtrl AddPictureButton(const wchar_t* picture) {
+        const CWSCtrl button = AddInfoButton();
+        button->QueryInfoBtn()->SetTipText(nullptr);
+        button->QueryInfoBtn()->SetLinkText(nullptr);
+        button->QueryInfoBtn()->SetTipImage(picture);
+        return button;
+    }
     void Hover(const CWSCtrl& ctrl) {
         mouse.MoveTo({5, 5});
         mouse.MoveTo(CentreOf(ctrl));
@@ -316,11 +324,8 @@ TEST_F(TipTest, ABalloonsLinkFollowsItsTextOnlyWhereThereIsRoom) {
 
 TEST_F(TipTest, ABalloonWithoutTextShowsItsPictureAndMayBeLayered) {
     const PictureFile picture(50, 30, kRed);
-    const CWSCtrl button = AddInfoButton();
+    const CWSCtrl button = AddPictureButton(picture);
     IWSkinInfoBtn* tip = button->QueryInfoBtn();
-    tip->SetTipText(nullptr);
-    tip->SetLinkText(nullptr);
-    tip->SetTipImage(picture);
     for (const int layered : {0, 1}) {
         tip->SetLayeredPaint(layered);
         Hover(button);
@@ -347,10 +352,8 @@ TEST_F(TipTest, ABalloonKeepsItsColoursAndTheBorderThatTheHostGaveItUnderAnyThem
 
 TEST_F(TipTest, ALayeredBalloonWithNoSizeLeavesThePaintToItsSkin) {
     const PictureFile picture(50, 30, kRed);
-    const CWSCtrl button = AddInfoButton();
+    const CWSCtrl button = AddPictureButton(nullptr);
     IWSkinInfoBtn* tip = button->QueryInfoBtn();
-    tip->SetTipText(nullptr);
-    tip->SetLinkText(nullptr);
     tip->SetLayeredPaint(1);
     const Canvas dc(1, 1);
     const struct {
