@@ -142,7 +142,7 @@ class QUILLET_API CWSkinDrawBackImageTip : public CWSkinDraw {
 
     void Draw(wnd_lib::WLDC& dc, wnd_lib::WLRect& rc, int forRegion) override;
 
-    /// Drawn at its own size over the border. The box's colours follow no theme, so neither should this picture.
+    /// Drawn at its own size over the border. It follows the theme as it was loaded; the box's colours never do.
     CImg m_arrow;
     int m_arrowOffset = 10;  ///< of the arrow's middle from the right edge
     COLORREF m_borderColor = RGB(13, 118, 193);

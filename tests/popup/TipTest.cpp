@@ -347,6 +347,7 @@ TEST_F(TipTest, ABalloonKeepsItsColoursAndTheBorderThatTheHostGaveItUnderAnyThem
         const auto painted = PaintOf(tip->GetTipWnd());
         EXPECT_EQ(painted->Pixel(0, rect.Height() / 2), border);
         EXPECT_EQ(painted->Pixel(5, rect.Height() / 2), RGB(246, 251, 255));
+        EXPECT_NE(painted->Pixel(rect.Width() - tip->GetArrowOffset(), 0), kStockBorder) << "the arrow is themed";
     }
 }
 
