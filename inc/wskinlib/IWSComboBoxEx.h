@@ -6,6 +6,8 @@
 /// A combo box: a line of text with a drop-down list of items, which are numbered from 0.
 ///
 /// Its listener hears `OnComboBoxSelChange` as the mouse moves over the open list, and `OnComboBoxRet` for a choice.
+/// Adding, deleting or clearing items while the list is open first ends the list as cancelled: the text of before the
+/// opening comes back and no choice is heard. Item data and the shown text may change without ending it.
 class IWSComboBoxEx : public IWSkinCtrlBase {
     IM_NULL(IWSComboBoxEx)
 

@@ -83,6 +83,8 @@ private:
 
     void CreateParts(IWSkin* owner);
     void ShowOpen(bool open);
+    /// Ends this combo box's open list as cancelled. Answers false when that removed the combo box.
+    bool CancelOpenList();
     void PopList();
     CImObT<IImIMap> MakePopListParam();
     void MakeRet(int result, const wchar_t* textBefore);

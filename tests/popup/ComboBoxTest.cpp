@@ -202,6 +202,95 @@ TEST_F(ComboBoxTest, DeletingAnItemMovesTheLaterOnesDown) {
     EXPECT_STREQ(Box()->GetLBTextW(0), L"");
 }
 
+TEST_F(ComboBoxTest, ChangingTheItemsCancelsTheOpenList) {
+    using Change = std::function<void(IWSComboBoxEx*)>;
+    struct Case {
+        const char* name;
+        Change change;
+        int chosen;
+        int selection;
+        const wchar_t* text;
+        int count;
+    };
+    const auto clearAndAdd = [](IWSComboBoxEx* box) {
+        box->ClearAllString();
+        box->AddString(L"Water");
+    };
+    const Case cases[] = {
+        {"clearing and adding", clearAndAdd, -1, -1, L"Tea", 1},
+        {"clearing, adding and selecting",
+         [&](IWSComboBoxEx* box) {
+             clearAndAdd(box);
+             box->SetCurSel(0);
+         },
+         -1, 0, L"Water", 1},
+        {"deleting the selected item", [](IWSComboBoxEx* box) { box->DeleteString(0); }, -1, -1, L"", 4},
+        {"deleting another item", [](IWSComboBoxEx* box) { box->DeleteString(4); }, -1, 0, L"Tea", 4},
+        {"adding", [](IWSComboBoxEx* box) { box->AddString(L"Water"); }, -1, 0, L"Tea", 6},
+        {"making owner-drawn items",
+         [](IWSComboBoxEx* box) {
+             box->SetOwnerDrawItemCount(2);
+             box->SetItemOwnerDraw(1);
+         },
+         -1, -1, L"Tea", 2},
+        {"the listener, as the mouse moves",
+         [&](IWSComboBoxEx* box) {
+             listener.On("OnComboBoxSelChange", [box, clearAndAdd](const Notification&) { clearAndAdd(box); });
+         },
+         -1, -1, L"Tea", 1},
+        {"setting item data", [](IWSComboBoxEx* box) { box->SetItemData(3, 7); }, 3, 3, L"Juice", 5},
+        {"deleting no item", [](IWSComboBoxEx* box) { box->DeleteString(5); }, 3, 3, L"Juice", 5},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const CWSCtrl other = AddCombo({160, 20, 280, 44}, {L"Tea", L"R&D", L"Milk", L"Juice", L"Soda"});
+        IWSComboBoxEx* box = other->QueryComboBoxEx();
+        box->SetCurSel(0);
+        listener.Reset();
+        Drop(other, [&] {
+            const POINT fourth = At(Row(3));
+            each.change(box);
+            mouse.MoveTo(fourth);
+            mouse.Click(fourth);
+            EXPECT_FALSE(g_ComboBoxListLib->IsComboBoxListOpen());
+        });
+        const std::vector<Notification> chosen = listener.All("OnComboBoxRet");
+        EXPECT_EQ(chosen.empty() ? -1 : chosen.at(0).numbers.at(0), each.chosen);
+        EXPECT_EQ(box->GetCurSel(), each.selection);
+        EXPECT_EQ(std::wstring(box->GetTextString()->GetStr()), each.text);
+        EXPECT_EQ(box->GetItemCount(), each.count);
+        Remove(other);
+    }
+}
+
+TEST_F(ComboBoxTest, TheComboBoxMayGoWhileItsListIsOpen) {
+    const std::pair<const char*, std::function<void(const CWSCtrl&)>> cases[] = {
+        {"the host", [](const CWSCtrl& doomed) { Remove(doomed); }},
+        {"a script of its parent", [](const CWSCtrl& doomed) { doomed->GetParent().Call(11, doomed); }},
+        {"a listener, as a change of the items ends the list",
+         [&](const CWSCtrl& doomed) {
+             doomed->QueryComboBoxEx()->SetItemOwnerDraw(1);
+             const CWSCtrl face = listener.All("OnComboBoxItemOwnerDraw").at(0).ctrls.at(1);
+             Add({0, 0, 10, 10}, face)->SetVisible(0);
+             listener.On("OnSkinCtrlVisibleChange", [doomed](const Notification&) { Remove(doomed); });
+             doomed->QueryComboBoxEx()->ClearAllString();
+         }},
+    };
+    for (const auto& [name, remove] : cases) {
+        SCOPED_TRACE(name);
+        const CWSCtrl doomed = AddCombo({160, 20, 280, 44}, {L"One", L"Two"});
+        Drop(doomed, [&] {
+            const POINT second = At(Row(1));
+            remove(doomed);
+            EXPECT_FALSE(g_ComboBoxListLib->IsComboBoxListOpen());
+            mouse.MoveTo(second);
+            mouse.Click(second);
+        });
+        EXPECT_TRUE(doomed.IsNull());
+    }
+    EXPECT_EQ(listener.Count("OnComboBoxSelChange") + listener.Count("OnComboBoxRet"), 0);
+}
+
 TEST_F(ComboBoxTest, AnEditableOneTakesTypingAndADisabledOneNothing) {
     Box()->SetDropList(0);
     mouse.Click(At(combo));

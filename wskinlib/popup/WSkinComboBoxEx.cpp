@@ -148,13 +148,31 @@ void CWSkinComboBoxEx::ShowOpen(bool open) {
     m_frame->Invalidate();
 }
 
+// The open list holds the items as they were when it opened, and names its rows by those indices. Rather than let it
+// report a row that has gone or moved, a change of the items ends it first. It is answered here and not when its loop
+// returns, so that what the caller does next, such as selecting one of the new items, stands.
+bool CWSkinComboBoxEx::CancelOpenList() {
+    if (!IsPopComboBoxList())
+        return true;
+    const CWSCtrl self(this);
+    while (self.IsNotNull() && !m_textsBefore.empty())
+        HandleRet(kNone, m_textsBefore.begin()->first);
+    if (self.IsNotNull())
+        g_ComboBoxListLib->CloseComboBoxList();
+    return self.IsNotNull();
+}
+
 void CWSkinComboBoxEx::ClearAllString() {
+    if (!CancelOpenList())
+        return;
     m_hoverIndex = m_curSel = kNone;
     m_texts->RemoveAll();
     m_itemData.Clear();
 }
 
 int CWSkinComboBoxEx::AddString(const wchar_t* text) {
+    if (!CancelOpenList())
+        return kNone;
     if (m_texts.IsNull())
         m_texts = g_tavlon->NewStlVector();
     m_texts->Add(text);
@@ -165,7 +183,7 @@ int CWSkinComboBoxEx::AddString(const wchar_t* text) {
 }
 
 int CWSkinComboBoxEx::DeleteString(int index) {
-    if (index < 0 || index >= GetItemCount())
+    if (index < 0 || index >= GetItemCount() || !CancelOpenList())
         return kNone;
     m_texts->RemoveAt(index);
     const int last = GetItemCount() - 1;
@@ -236,7 +254,7 @@ void CWSkinComboBoxEx::SetOwnerDrawItemCount(int count) {
 }
 
 void CWSkinComboBoxEx::InitOwnDrawItem() {
-    if (!m_ownerDraw || m_ownerDrawCount <= 0)
+    if (!m_ownerDraw || m_ownerDrawCount <= 0 || !CancelOpenList())
         return;
     const CImObj droppedData = m_itemData;  // held to the end, as in DeleteString
     ClearAllString();
