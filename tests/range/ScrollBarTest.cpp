@@ -143,7 +143,7 @@ TEST_P(ScrollBarTest, DragTracksFromTheMinimumToTheLastPage) {
 }
 
 TEST_P(ScrollBarTest, ReportedPositionsStayWithinTheRange) {
-    enum Gesture { kDragPastBothEnds, kClickBothEndsOfTheTrack };
+    enum Gesture { kDragPastBothEnds, kClickBothEndsOfTheTrack, kClickBothEndButtons };
     const struct {
         int min, max, page;
         Gesture gesture;
@@ -151,12 +151,16 @@ TEST_P(ScrollBarTest, ReportedPositionsStayWithinTheRange) {
     } cases[] = {
         {0, 10, 50, kDragPastBothEnds, {}, {0}},  // the page holds more than the range, and the thumb fills the track
         {0, 10, 50, kClickBothEndsOfTheTrack, {}, {0, 0}},
+        {0, 10, 50, kClickBothEndButtons, {}, {0, 0}},
         {-20, 80, 50, kDragPastBothEnds, {30, -20}, {-20}},
         {-20, 80, 50, kClickBothEndsOfTheTrack, {}, {-20}},
+        {-20, 80, 50, kClickBothEndButtons, {}, {-20, 30}},
         {5, 5, 1, kDragPastBothEnds, {}, {5}},
         {5, 5, 1, kClickBothEndsOfTheTrack, {}, {5, 5}},
+        {5, 5, 1, kClickBothEndButtons, {}, {5, 5}},
         {10, 110, 40, kDragPastBothEnds, {70, 10}, {10}},
         {10, 110, 40, kClickBothEndsOfTheTrack, {}, {10}},
+        {10, 110, 40, kClickBothEndButtons, {}, {10, 70}},
     };
 
     Bar()->SetShowMostButtons(1);  // the track now reaches from 50 to 120, and the thumb starts there at the minimum
@@ -174,6 +178,10 @@ TEST_P(ScrollBarTest, ReportedPositionsStayWithinTheRange) {
         case kClickBothEndsOfTheTrack:
             mouse.Click(At(51));
             mouse.Click(At(119));
+            break;
+        case kClickBothEndButtons:
+            mouse.Click(At(25));
+            mouse.Click(At(145));
             break;
         }
         EXPECT_EQ(Numbers("ScrollTrack"), c.tracked);
@@ -207,7 +215,7 @@ TEST_P(ScrollBarTest, EndButtonsJumpAndDoNotRepeat) {
     mouse.Click(At(40));
 
     EXPECT_THAT(Numbers("OnBtnTopMostClickDown"), ElementsAre(30, 110));
-    EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(0, 70));
+    EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(10, 70));
     EXPECT_THAT(Heard(), ElementsAre("OnBtnTopMostClickDown", "ScrollPos", "OnBtnBottomMostClickDown", "ScrollPos",
                                      "OnBtnTopClickDown", "ScrollLineUp"));
 }
