@@ -1,11 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "wndlib/Saturate.h"
 
 namespace wnd_lib {
+
+/// Where a page of a scroll range may start: from `min` to `max - page`, or only at `min` when the page holds it all.
+struct ScrollRange {
+    int min;
+    int max;
+    int page;
+
+    int Last() const { return Saturate(std::max(std::int64_t{min}, std::int64_t{max} - page)); }
+    int Clamp(int pos) const { return std::clamp(pos, min, Last()); }
+};
 
 /// The arithmetic of a scroll bar's thumb, along the track between the two arrows.
 struct ScrollTravel {

@@ -2,7 +2,7 @@
 
 #include "wskinlib/WLScrollBar.h"
 
-#include "wndlib/Saturate.h"
+#include "wndlib/ScrollTravel.h"
 
 namespace wnd_lib {
 
@@ -150,10 +150,10 @@ void WLScrollBar::Press(State state) {
     m_state.tracking = state;
     if (state == kHoldingTopMost) {
         GetOwner()->OnTopMostClickDown();
-        GetOwner()->OnScrollPos(0);
+        GetOwner()->OnScrollPos(m_state.min);
     } else if (state == kHoldingBottomMost) {
         GetOwner()->OnBottomMostClickDown();
-        GetOwner()->OnScrollPos(Saturate(std::int64_t{m_state.max} - m_state.page));
+        GetOwner()->OnScrollPos(Range().Last());
     } else {
         Step();
         if (m_state.tracking == state)

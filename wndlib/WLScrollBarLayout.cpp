@@ -108,10 +108,12 @@ int WLScrollBar::PosDeltaFromPixels(int pixels, const RECT* bar) {
     return Travel(m_state.page, bar).PosDeltaFromPixels(pixels);
 }
 
+ScrollRange WLScrollBar::Range() const {
+    return {m_state.min, m_state.max, m_state.page};
+}
+
 int WLScrollBar::PosFromPoint(int x, int y, const RECT* bar) {
-    const int pos = PosFromThumbStart(Along(x, y) - m_state.grab, m_state.page, bar);
-    const int last = Saturate(std::int64_t{m_state.max} - m_state.page);
-    return pos > last ? last : std::max(pos, 0);
+    return Range().Clamp(PosFromThumbStart(Along(x, y) - m_state.grab, m_state.page, bar));
 }
 
 void WLScrollBar::SetGrabFromPoint(int x, int y, const RECT* thumb) {

@@ -14,9 +14,10 @@ class WLScrollBarOwner : public CWSLifetime {
     virtual int OnLineDown() { return 0; }
     virtual int OnPageUp() { return 0; }
     virtual int OnPageDown() { return 0; }
-    /// A final position: the end of a drag, or a jump to the start or the end. It is for the owner to set it.
+    /// A final position: the end of a drag, or a jump to the start or the end. It is for the owner to set it. The bar
+    /// reports positions from the minimum to the maximum less the page, or the minimum when the page holds the range.
     virtual int OnScrollPos(int pos) { return 0; }
-    /// Each new position during a drag; the bar has taken it already.
+    /// Each new position during a drag, within the same bounds; the bar has taken it already.
     virtual int OnScrollTrack(int pos) { return 0; }
 
     virtual void InvalidateBar(int changed) {}

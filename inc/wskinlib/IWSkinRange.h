@@ -94,7 +94,8 @@ class IWSProgressCtrl : public IWSkinCtrlBase {
 class IWSkinSlider : public IWSkinCtrlBase {
     IM_NULL(IWSkinSlider)
 
-    /// Every move of the thumb sets the value anew, rounding up, except the first move after a resize.
+    /// Every move of the thumb sets the value anew, rounding up, except the first move after a resize. The value it
+    /// sets lies from the minimum to the maximum, and is the minimum when the maximum lies below it.
     virtual int GetValue() { return 0; }
     virtual void SetValue(int value) {}
     virtual int GetMax() { return 0; }

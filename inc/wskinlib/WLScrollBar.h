@@ -9,6 +9,7 @@
 
 namespace wnd_lib {
 
+struct ScrollRange;
 struct ScrollTravel;
 
 /// Both scroll bars. It reckons as a vertical bar; a horizontal one is that with x and y exchanged.
@@ -92,7 +93,8 @@ class QUILLET_API WLScrollBar : public WLTimerEvent, public _IWLScrollBar, publi
     int ThumbLength(int page, const RECT* bar);
     /// The part of the range that so many pixels of the track stand for.
     int PosDeltaFromPixels(int pixels, const RECT* bar);
-    /// The position to which the grabbed thumb is dragged. Its lower bound is 0, whatever the minimum.
+    /// The position to which the grabbed thumb is dragged, from the minimum to the last page's start. When the page
+    /// holds the whole range, that is the minimum alone.
     int PosFromPoint(int x, int y, const RECT* bar);
     void SetGrabFromPoint(int x, int y, const RECT* thumb);
     /// The area that counts as inside the bar.
@@ -164,6 +166,7 @@ private:
     int Along(int x, int y) const { return IsHorizontal() ? x : y; }
     int CellLength() const { return Along(m_state.cell.cx, m_state.cell.cy); }
     int Thickness() const { return Along(m_state.cell.cy, m_state.cell.cx); }
+    ScrollRange Range() const;
     ScrollTravel Travel(int page, const RECT* bar);
     WLRect PartRect(Part part, const RECT& bar);
     void GetPartRect(Part part, RECT* out, const RECT* bar);

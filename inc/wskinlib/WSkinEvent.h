@@ -82,6 +82,8 @@ public:
     virtual int ScrollLineDown(CWSCtrl bar) { return 1; }
     virtual int ScrollPageUp(CWSCtrl bar) { return 1; }
     virtual int ScrollPageDown(CWSCtrl bar) { return 1; }
+    /// The `pos` that a bar's drag or end button reports lies from the bar's minimum to its maximum less its page, and
+    /// is the minimum when the page holds the whole range.
     virtual int ScrollPos(CWSCtrl bar, int pos) { return 1; }
     virtual int ScrollTrack(CWSCtrl bar, int pos) { return 1; }
     /// The to-start, up, to-end and down buttons of a scroll bar were pressed; the request comes after this.

@@ -126,7 +126,7 @@ TEST_P(ScrollBarTest, PagingStopsWhenTheThumbReachesThePointer) {
     EXPECT_EQ(Bar()->GetPos(), 20);
 }
 
-TEST_P(ScrollBarTest, DragTracksWithinZeroAndTheLastPage) {
+TEST_P(ScrollBarTest, DragTracksFromTheMinimumToTheLastPage) {
     SetRange(10, 110, 50, 10);
     Bar()->SetLockLoadOnDrag(1);
     mouse.Press(At(40));
@@ -136,10 +136,57 @@ TEST_P(ScrollBarTest, DragTracksWithinZeroAndTheLastPage) {
         mouse.MoveTo(At(along, 200));
     mouse.Release();
 
-    EXPECT_THAT(Numbers("ScrollTrack"), ElementsAre(36, 60, 0, 36));
+    EXPECT_THAT(Numbers("ScrollTrack"), ElementsAre(36, 60, 10, 36));
     EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(36));
     EXPECT_FALSE(ctrl->HasCtrlCapture());
     EXPECT_FALSE(CAsyncLoadOnShowLock::IsLoadingHeld());
+}
+
+TEST_P(ScrollBarTest, ReportedPositionsStayWithinTheRange) {
+    enum Gesture { kDragPastBothEnds, kClickBothEndsOfTheTrack, kClickBothEndButtons };
+    const struct {
+        int min, max, page;
+        Gesture gesture;
+        std::vector<long long> tracked, dropped;
+    } cases[] = {
+        {0, 10, 50, kDragPastBothEnds, {}, {0}},  // the page holds more than the range, and the thumb fills the track
+        {0, 10, 50, kClickBothEndsOfTheTrack, {}, {0, 0}},
+        {0, 10, 50, kClickBothEndButtons, {}, {0, 0}},
+        {-20, 80, 50, kDragPastBothEnds, {30, -20}, {-20}},
+        {-20, 80, 50, kClickBothEndsOfTheTrack, {}, {-20}},
+        {-20, 80, 50, kClickBothEndButtons, {}, {-20, 30}},
+        {5, 5, 1, kDragPastBothEnds, {}, {5}},
+        {5, 5, 1, kClickBothEndsOfTheTrack, {}, {5, 5}},
+        {5, 5, 1, kClickBothEndButtons, {}, {5, 5}},
+        {10, 110, 40, kDragPastBothEnds, {70, 10}, {10}},
+        {10, 110, 40, kClickBothEndsOfTheTrack, {}, {10}},
+        {10, 110, 40, kClickBothEndButtons, {}, {10, 70}},
+    };
+
+    Bar()->SetShowMostButtons(1);  // the track now reaches from 50 to 120, and the thumb starts there at the minimum
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " page " << c.page << ", gesture " << c.gesture);
+        SetRange(c.min, c.max, c.page, c.min);
+        listener.Forget();
+        switch (c.gesture) {
+        case kDragPastBothEnds:
+            mouse.Press(At(52));
+            mouse.MoveTo(At(250, 200));
+            mouse.MoveTo(At(2, 200));
+            mouse.Release();
+            break;
+        case kClickBothEndsOfTheTrack:
+            mouse.Click(At(51));
+            mouse.Click(At(119));
+            break;
+        case kClickBothEndButtons:
+            mouse.Click(At(25));
+            mouse.Click(At(145));
+            break;
+        }
+        EXPECT_EQ(Numbers("ScrollTrack"), c.tracked);
+        EXPECT_EQ(Numbers("ScrollPos"), c.dropped);
+    }
 }
 
 TEST_P(ScrollBarTest, InterruptedDragIsCommittedOnce) {
@@ -168,7 +215,7 @@ TEST_P(ScrollBarTest, EndButtonsJumpAndDoNotRepeat) {
     mouse.Click(At(40));
 
     EXPECT_THAT(Numbers("OnBtnTopMostClickDown"), ElementsAre(30, 110));
-    EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(0, 70));
+    EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(10, 70));
     EXPECT_THAT(Heard(), ElementsAre("OnBtnTopMostClickDown", "ScrollPos", "OnBtnBottomMostClickDown", "ScrollPos",
                                      "OnBtnTopClickDown", "ScrollLineUp"));
 }

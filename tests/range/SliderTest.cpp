@@ -156,6 +156,34 @@ TEST_F(SliderTest, EmptyRangeAndFlatTrackAreHarmless) {
     EXPECT_EQ(Slider()->GetValue(), 5);
 }
 
+TEST_F(SliderTest, ValuesStayWithinTheRange) {
+    const struct {
+        int min, max;
+        std::vector<int> values;
+    } cases[] = {
+        {-20, 10, {10, -20, 10}},
+        {10, 0, {10, 10, 10}},  // a maximum below the minimum leaves the minimum alone
+        {5, 5, {}},
+    };
+    std::vector<int> heard;
+    listener.On("OnSliderPosChange", [&](auto&) { heard.push_back(Slider()->GetValue()); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+        AddSlider();
+        Slider()->SetMin(c.min);
+        Slider()->SetMax(c.max);
+        Show(c.min);
+        heard.clear();
+        mouse.Press(CentreOf(Thumb()));
+        DragTo({300, 30});
+        DragTo({0, 30});
+        mouse.Release();
+        mouse.Click({124, 30});
+        EXPECT_EQ(heard, c.values);
+        Remove(ctrl);
+    }
+}
+
 TEST_F(SliderTest, AnyListenerMayRemoveTheSlider) {
     const std::function<void()> stories[] = {
         [&] { Show(5, 1); },

@@ -5,6 +5,7 @@
 #include "range/PartButton.h"
 #include "tavlon/imlog.h"
 #include "wndlib/Saturate.h"
+#include "wndlib/ScrollTravel.h"
 #include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinRes.h"
 
@@ -25,7 +26,7 @@ int PixelsFromValue(int value, int min, int max, int length) {
 int ValueFromPixels(int pixels, int min, int max, int length) {
     const std::int64_t scaled = (std::int64_t{max} - min) * pixels;
     const int value = Saturate(min + scaled / length + (scaled % length > 0 ? 1 : 0));
-    return std::min(std::max(value, min), max);
+    return ScrollRange{min, max, 0}.Clamp(value);
 }
 
 /// The share `part` in `whole` of a picture's length.
