@@ -24,6 +24,7 @@ class IWSCtrlList : public IWSkinCtrlBase {
     /// Each lays the list out. The selection keeps its index unless `SetUpdateSelOnInsertOrDelete` is on.
     virtual void DeleteItem(CWSCtrl item) {}
     virtual void DeleteItem(int index) {}
+    /// Also takes the row that a drag has lifted: the drop puts nothing back.
     virtual void DeleteAllItem() {}
     virtual CWSCtrl GetContent() { return {}; }
     virtual int GetItemCount() { return 0; }

@@ -39,7 +39,8 @@ class IWSkinBtn : public IWSkinCtrlBase, public IWSkinInfoTipEvent {
     virtual WLSTATE GetState() { return STATE_NONE; }
     /// The mouse button that holds the button pressed.
     virtual WLBTN GetClickBtn() { return BTN_NONE; }
-    /// Above 0, `OnBtnClickRepeat` comes at the press, 500 ms later, and from then on at this interval.
+    /// Above 0, `OnBtnClickRepeat` comes at the press, 500 ms later, and from then on at this interval. A listener that
+    /// disables or hides the button in one of them ends the press.
     virtual void SetPressInterval(int intervalMs) {}
     virtual int GetPressInterval() { return 0; }
     /// On: the second press of a double click posts no `OnBtnClickDown`.

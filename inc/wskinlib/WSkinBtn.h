@@ -116,6 +116,21 @@ protected:
     /// Ends hovering and pressing without a notification or a repaint.
     void DropToNormal();
 
+    /// Runs `callOut`, which tells the listener of a change to `state` before the button makes it. Answers whether the
+    /// change is still on: not when the listener has removed the button or asked it for any state meanwhile, as
+    /// disabling, hiding or resetting it does.
+    template <class CallOut>
+    bool Herald(WLSTATE state, CallOut callOut) {
+        const CWSCtrl self(this);
+        const WLSTATE oldState = m_state;
+        const unsigned requests = m_stateRequests;
+        const WLSTATE outer = std::exchange(m_announcedState, state);
+        callOut();
+        if (self.IsNull())
+            return false;
+        m_announcedState = outer;
+        return m_state == oldState && m_stateRequests == requests;
+    }
     /// Each of these calls out, and answers whether the button is still there.
     bool ChangeState(WLSTATE state, WLBTN button = BTN_NONE);
     bool StartRepeat();
@@ -162,7 +177,8 @@ private:
     bool IsHeldByMouse(unsigned flags) const;
 
     WLSTATE m_state = STATE_NORMAL;
-    WLSTATE m_announcedState = STATE_NONE;  ///< the state to come, while the listener hears of entering or leaving
+    WLSTATE m_announcedState = STATE_NONE;  ///< the state to come, while the listener hears of it
+    unsigned m_stateRequests = 0;           ///< counts the states asked for, so that `Herald` sees the listener's
     WLSTATE m_paintedState = STATE_NONE;
     WLBTN m_clickBtn = BTN_NONE;
     Modes m_modes;

@@ -198,8 +198,8 @@ protected:
     int FindIndexNear(const CWSCtrl& row, int hint);
     /// Null unless a drag has lifted a row out of the list.
     CWSCtrl GetLiftedRow() const { return m_drag.parked; }
-    /// For a lifted row that has been replaced: it does not come back, and goes once the listener has heard of the
-    /// drop.
+    /// For a lifted row that has been replaced or cleared away: it does not come back, and goes once the listener has
+    /// heard of the drop.
     void RetireLiftedRow() { m_drag.retired = m_drag.parked.IsNotNull(); }
 
 private:

@@ -1,5 +1,9 @@
 #include "button/ButtonTest.h"
+#include "wskinlib/WKeyboardBtn.h"
+#include "wskinlib/WListLabelBtn.h"
 #include "wskinlib/WSkin.h"
+#include "wskinlib/WSkinBtnOther.h"
+#include "wskinlib/WSkinRadio.h"
 
 namespace {
 
@@ -155,6 +159,37 @@ TEST_P(ButtonStateTest, HidingItWhenTheMouseLeavesIsOneLeave) {
     mouse.MoveTo(kInside);
     mouse.MoveTo(kOutside);
     EXPECT_THAT(HeardOf("OnMouse"), ElementsAre("OnMouseEnter", "OnMouseLeave"));
+}
+
+TEST_F(ButtonTest, HidingItFromItsFirstRepeatOrItsEnteringLeavesItNormal) {
+    const std::pair<const char*, std::function<CWSCtrl()>> families[] = {
+        {"CWSkinBtnX", [&] { return Add<CWSkinBtnX>(kPlace); }},
+        {"CWSkinRadio", [&] { return Add<CWSkinRadio>(kPlace); }},
+        {"CWSkinCheckBox", [&] { return Add<CWSkinCheckBox>(kPlace); }},
+        {"CWSkinMoveBtn", [&] { return Add<CWSkinMoveBtn>(kPlace); }},
+        {"CWSkinBtnExX", [&] { return Add<CWSkinBtnExX>(kPlace); }},
+        {"CWSwitchBtn", [&] { return Add<CWSwitchBtn>(kPlace); }},
+        {"CWSkinIconBtn", [&] { return Add<CWSkinIconBtn>(kPlace); }},
+        {"CWKeyboardBtn", [&] { return Add<CWKeyboardBtn>(kPlace); }},
+        {"CWListLabelBtn", [&] { return Add<CWListLabelBtn>(kPlace); }},
+    };
+    for (const char* moment : {"OnBtnClickRepeat", "OnMouseEnter"}) {
+        for (const auto& [family, make] : families) {
+            SCOPED_TRACE(std::string(family) + " hidden in " + moment);
+            const CWSCtrl btn = make();
+            btn->QueryBtn()->SetPressInterval(100);
+            listener.On(moment, [&](auto&) { btn->SetVisible(0); });
+            mouse.Press(kInside);
+            mouse.Release();
+            clock.Advance(1000);
+            ASSERT_FALSE(btn->GetVisible());
+            EXPECT_EQ(StateOf(btn), STATE_NORMAL);
+            EXPECT_LE(HeardOf("Repeat").size(), 1U) << "none while it is hidden";
+            listener.Reset();
+            mouse.MoveTo(kOutside);
+            Remove(btn);
+        }
+    }
 }
 
 TEST_P(ButtonStateTest, ReportsItsSourceButNeverThroughARing) {

@@ -155,6 +155,51 @@ TEST_F(CtrlListDragTest, ADragWhoseReleaseWasMissedEndsByItself) {
     EXPECT_FALSE(list->HasCtrlCapture());
 }
 
+TEST_F(CtrlListDragTest, AListEmptiedDuringADragDoesNotGetTheLiftedRowBack) {
+    const auto refill = [&] {
+        List()->DeleteAllItem();
+        for (const int id : {10, 11, 12, 13})
+            List()->InsertColorItem(-1, kRowHeight)->SetId(id);
+        List()->UpdateContent();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> drag;
+        std::vector<int> ids;
+    } cases[] = {
+        {"a listener refills it while the mouse drags",
+         [&] {
+             listener.On("OnCtrlListDrag", [&, refilled = false](auto&) mutable {
+                 if (!std::exchange(refilled, true))
+                     refill();
+             });
+             Lift(30);
+             mouse.MoveTo(At(65));
+             mouse.Release();
+         },
+         {10, 11, 12, 13}},
+        {"the host empties it between the calls",
+         [&] {
+             List()->StartDrag(1);
+             List()->DeleteAllItem();
+             List()->StopDrag(-1);
+         },
+         {}},
+    };
+    for (const auto& [name, drag, ids] : cases) {
+        SCOPED_TRACE(name);
+        Remove(list);
+        MakeList();
+        FillDraggable(5);
+        const CWSCtrl lifted = Row(1);
+        drag();
+        EXPECT_EQ(Ids(), ids);
+        EXPECT_TRUE(lifted.IsNull());
+        EXPECT_EQ(listener.Count("OnCtrlListDragEnd"), 1);
+        listener.Reset();
+    }
+}
+
 TEST_F(CtrlListDragTest, OnlyAColouredRowLeavesItsPlace) {
     const CWSCtrl plain = Add({0, 0, 10, kRowHeight}, List()->GetContent());
     Fill(2);

@@ -86,7 +86,10 @@ template <class Base>
 void TWSkinBtn<Base>::SetState(WLSTATE state, WLBTN button) {
     if (state != STATE_PRESSED && m_repeatTimer.IsRunning())
         m_repeatTimer.Stop();
-    if (state == m_state || state == m_announcedState || this->_IsNull() || !AnnounceChange(state))
+    if (state == m_announcedState || this->_IsNull())
+        return;
+    ++m_stateRequests;  // even for the state the button is in: a reset calls off a change that is being announced
+    if (state == m_state || !AnnounceChange(state))
         return;
 
     const WLSTATE oldState = std::exchange(m_state, state);
@@ -94,22 +97,24 @@ void TWSkinBtn<Base>::SetState(WLSTATE state, WLBTN button) {
     TellFollowers(oldState);
 }
 
-/// Answers false when the change is off: the listener has removed the button or given it another state.
+/// Answers false when the change is off.
 template <class Base>
 bool TWSkinBtn<Base>::AnnounceChange(WLSTATE state) {
     const CWSCtrl self(this);
     const WLSTATE oldState = m_state;
-    m_announcedState = state;
-    if (oldState == STATE_NORMAL && (state == STATE_HOVER || state == STATE_PRESSED)) {
-        PopupHoverTip();
-        if (self.IsNull() || !Notify(&CWSkinEvent::OnMouseEnter))
-            return false;
-    } else if (state == STATE_NORMAL) {
-        CloseHoverTip();
-        if (self.IsNull() || !Notify(&CWSkinEvent::OnMouseLeave))
-            return false;
-    }
-    m_announcedState = STATE_NONE;
+    const bool announced = Herald(state, [&] {
+        if (oldState == STATE_NORMAL && (state == STATE_HOVER || state == STATE_PRESSED)) {
+            PopupHoverTip();
+            if (self.IsNotNull())
+                Notify(&CWSkinEvent::OnMouseEnter);
+        } else if (state == STATE_NORMAL) {
+            CloseHoverTip();
+            if (self.IsNotNull())
+                Notify(&CWSkinEvent::OnMouseLeave);
+        }
+    });
+    if (!announced)
+        return false;
     if (state == STATE_PRESSED)
         CloseBtnTip();
     return self.IsNotNull() && m_state == oldState;
@@ -405,11 +410,9 @@ template class TWSkinBtn<CWSkinEventCtrlWithCursor>;
 template class TWSkinBtn<CWSkinEventCtrlWithCursorEx>;
 
 void CWSkinBtn::SetState(WLSTATE state, WLBTN button) {
-    if (state == STATE_PRESSED) {
-        // The first repeat comes before the press shows, and may disable the button, as at the end of a range.
-        const bool wasDisabled = IsDisable();
-        if (!StartRepeat() || IsDisable() != wasDisabled)
-            return;
-    }
+    // The first repeat comes before the press shows. A listener that disables the button in it, as at the end of a
+    // range, or hides it, ends the press before it begins.
+    if (state == STATE_PRESSED && !Herald(state, [this] { StartRepeat(); }))
+        return;
     TWSkinBtn::SetState(state, button);
 }

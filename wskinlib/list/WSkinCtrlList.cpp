@@ -193,6 +193,7 @@ void CWSkinCtrlList::DeleteAllItem() {
     if (self.IsNull())
         return;
     m_selection.Reset();
+    RetireLiftedRow();
     m_content->RemoveAllChildren();
     self->QueryCtrlList()->UpdateContent();
 }

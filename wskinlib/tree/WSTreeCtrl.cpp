@@ -190,7 +190,6 @@ void CWSTreeCtrl::UpdateTree() {
     // A hook or listener that rebuilds the tree in the middle of this leaves no rows to make.
     const auto isCurrent = [&] { return self.IsNotNull() && m_rebuildCount == rebuild; };
 
-    RetireLiftedRow();
     DetachRow(root);
     for (const Node& node : DescendantsOf(root)) {
         if (isCurrent())
