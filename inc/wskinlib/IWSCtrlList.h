@@ -108,7 +108,8 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual CWSCtrl GetTopBerthItem() { return {}; }
     /// 1 makes the wheel scroll the list whenever the pointer is over it, whoever has the focus.
     virtual void SetToMouseWheelMgr(int on) {}
-    /// 1 keeps the selection on its rows across `InsertColorItem` and `DeleteItem`.
+    /// 1 keeps the selection on its rows across `InsertColorItem` and `DeleteItem`. Deleting the selected row selects
+    /// its neighbour alone, as `SetSel` does with no key held, whatever keys are down.
     virtual void SetUpdateSelOnInsertOrDelete(int on) {}
 
     /// The selection follows its rows, silently. Call `UpdateContent` afterwards.

@@ -14,8 +14,13 @@ struct CWSkinCtrlList::Click {
 };
 
 void CWSkinCtrlList::SetSel(int index) {
+    Select(index, CWSSelection::GetKeys());
+}
+
+void CWSkinCtrlList::Select(int index, CWSSelection::Keys keys) {
     const bool multiple = IsEnableMulSel() == 1;
-    const CWSSelection::Keys keys = multiple ? CWSSelection::GetKeys() : CWSSelection::Keys();
+    if (!multiple)
+        keys = {};
     if (index == GetSel() && !keys.ctrl && m_selection.IsEmpty())
         return;
 
