@@ -68,7 +68,8 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual CWSCtrl GetSelItem() { return {}; }
     /// In the order of choosing.
     virtual std::vector<int> GetMulSel() { return {}; }
-    /// Refuses an empty list. Like `AddToMulSel` and `RemoveFromMulSel`, it tells neither the rows nor the listener.
+    /// Drops repeats and indices that name no row, and refuses a list with none left; the first entry becomes the
+    /// selected row. Like `AddToMulSel` and `RemoveFromMulSel`, it tells neither the rows nor the listener.
     virtual int SetMulSel(std::vector<int> indices) { return 0; }
     /// Whether the row is selected, with multi-selection on or off.
     virtual int HasSelInMulSel(int index) { return 0; }

@@ -88,8 +88,8 @@ public:
     virtual void ClearSel() {}
     /// In the order of choosing.
     virtual std::vector<int> GetMulSel() { return {}; }
-    /// Refuses an empty list; the first entry becomes the selected row. Like `AddToMulSel` and `RemoveFromMulSel`, it
-    /// does not tell the listener.
+    /// Drops repeats and indices that name no row, and refuses a list with none left; the first entry becomes the
+    /// selected row. Like `AddToMulSel` and `RemoveFromMulSel`, it does not tell the listener.
     virtual int SetMulSel(std::vector<int> indices) { return 0; }
     virtual int HasSelInMulSel(int index) { return 0; }
     virtual void RemoveFromMulSel(int index) {}

@@ -192,6 +192,20 @@ TEST_F(CtrlListTest, TheRepairAfterADeletionIgnoresTheKeysOfTheHostsShortcut) {
     }
 }
 
+TEST_F(CtrlListTest, AMultiSelectionGivenByTheHostKeepsEachRowOnce) {
+    Fill(3);
+    List()->EnableMulSel(1);
+    EXPECT_TRUE(List()->SetMulSel({1, 5, 1, -1, 0}));
+    EXPECT_THAT(List()->GetMulSel(), ElementsAre(1, 0));
+    EXPECT_EQ(List()->GetSel(), 1);
+    List()->RemoveFromMulSel(1);
+    EXPECT_FALSE(List()->HasSelInMulSel(1));
+
+    EXPECT_FALSE(List()->SetMulSel({99}));
+    EXPECT_THAT(List()->GetMulSel(), ElementsAre(0));
+    EXPECT_EQ(List()->GetSel(), 1);
+}
+
 TEST_F(CtrlListTest, TheSelectionStaysOnItsRowWhenRowsMove) {
     Fill(6);
     List()->SetSel(3);

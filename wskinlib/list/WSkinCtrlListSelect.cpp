@@ -88,10 +88,8 @@ void CWSkinCtrlList::OnKillFocus() {
 }
 
 int CWSkinCtrlList::SetMulSel(std::vector<int> indices) {
-    if (indices.empty())
+    if (!m_selection.Choose(indices, GetItemCount()))
         return 0;
-    m_selection.SetCurrent(indices.front());
-    m_selection.SetRows(std::move(indices));
     Invalidate();
     return 1;
 }
