@@ -66,7 +66,7 @@ public:
     virtual void SetItemAlphaWithBk(int on) {}
 
     virtual void OnMouseWheel(int x, int y, short delta, unsigned flags) {}
-    /// The row at `y` if `fv` were the first visible one (-1: as it is now); -1 when there is none.
+    /// The row at `y` if `fv` were the first visible one (-1: as it is now); -1 above the rows and below the last.
     virtual int CalcLineFromY(int y, int fv) { return 0; }
     /// The number of whole rows that fit.
     virtual int CalcPageLines() { return 0; }
