@@ -173,6 +173,9 @@ void TWSListCtrl<Base, Interface, Rows>::_OnCtrlRectChange() {
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
+    // The null list stores no bar, and must not hide the caller's.
+    if (this->_IsNull())
+        return 0;
     const CWSCtrl self(this);
     RemoveScrollBar();
     if (self.IsNotNull() && bar.IsNull())
