@@ -69,7 +69,8 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual CWSCtrl GetSelItem() { return {}; }
     /// In the order of choosing.
     virtual std::vector<int> GetMulSel() { return {}; }
-    /// Refuses an empty list. Like `AddToMulSel` and `RemoveFromMulSel`, it tells neither the rows nor the listener.
+    /// Drops repeats and indices that name no row, and refuses a list with none left; the first entry becomes the
+    /// selected row. Like `AddToMulSel` and `RemoveFromMulSel`, it tells neither the rows nor the listener.
     virtual int SetMulSel(std::vector<int> indices) { return 0; }
     /// Whether the row is selected, with multi-selection on or off.
     virtual int HasSelInMulSel(int index) { return 0; }
@@ -109,7 +110,8 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual CWSCtrl GetTopBerthItem() { return {}; }
     /// 1 makes the wheel scroll the list whenever the pointer is over it, whoever has the focus.
     virtual void SetToMouseWheelMgr(int on) {}
-    /// 1 keeps the selection on its rows across `InsertColorItem` and `DeleteItem`.
+    /// 1 keeps the selection on its rows across `InsertColorItem` and `DeleteItem`. Deleting the selected row selects
+    /// its neighbour alone, as `SetSel` does with no key held, whatever keys are down.
     virtual void SetUpdateSelOnInsertOrDelete(int on) {}
 
     /// The selection follows its rows, silently. Call `UpdateContent` afterwards.

@@ -66,7 +66,7 @@ public:
     virtual void SetItemAlphaWithBk(int on) {}
 
     virtual void OnMouseWheel(int x, int y, short delta, unsigned flags) {}
-    /// The row at `y` if `fv` were the first visible one (-1: as it is now); -1 when there is none.
+    /// The row at `y` if `fv` were the first visible one (-1: as it is now); -1 above the rows and below the last.
     virtual int CalcLineFromY(int y, int fv) { return 0; }
     /// The number of whole rows that fit.
     virtual int CalcPageLines() { return 0; }
@@ -88,8 +88,8 @@ public:
     virtual void ClearSel() {}
     /// In the order of choosing.
     virtual std::vector<int> GetMulSel() { return {}; }
-    /// Refuses an empty list; the first entry becomes the selected row. Like `AddToMulSel` and `RemoveFromMulSel`, it
-    /// does not tell the listener.
+    /// Drops repeats and indices that name no row, and refuses a list with none left; the first entry becomes the
+    /// selected row. Like `AddToMulSel` and `RemoveFromMulSel`, it does not tell the listener.
     virtual int SetMulSel(std::vector<int> indices) { return 0; }
     virtual int HasSelInMulSel(int index) { return 0; }
     virtual void RemoveFromMulSel(int index) {}

@@ -5,7 +5,8 @@
 /// A tree of `CWSTreeItem` nodes, shown as the rows of a control list; `QueryCtrlList` reaches that list.
 ///
 /// Append nodes to the root's children and call `UpdateTree`. A node has a row while all its ancestors below the root
-/// are expanded. A click expands nothing by itself: the listener calls `SetExpand`.
+/// are expanded. A click expands nothing by itself: the listener calls `SetExpand`. Where rows come or go, the
+/// selection is put back as `SetSel` with no key held would put it, whatever keys are down.
 class IWSTreeCtrl : public IWSkinCtrlBase {
     IM_NULL(IWSTreeCtrl)
 

@@ -35,8 +35,11 @@ public:
     /// Takes constant time.
     bool Contains(int row) const { return m_members.contains(row); }
 
-    /// These change the multi-selection alone. `SetRows` keeps duplicates, `Add` makes none, `Remove` takes the first.
-    void SetRows(std::vector<int> rows);
+    /// Makes `rows` the multi-selection and its first entry the current row. Repeats and entries outside 0 to
+    /// `rowCount` - 1 are dropped and the rest keep their order; when none is left, nothing changes and it answers
+    /// false.
+    bool Choose(const std::vector<int>& rows, int rowCount);
+    /// These change the multi-selection alone, which never holds a row twice.
     void Add(int row);
     void Remove(int row);
     void ClearRows() { SetRows({}); }
@@ -54,11 +57,13 @@ public:
     void RemapRows(const std::function<int(int)>& newIndex);
 
 private:
+    /// `rows` holds no row twice.
+    void SetRows(std::vector<int> rows);
     void Toggle(int row);
     void SelectRangeTo(int row, int rowCount);
 
     int m_current = kNoRow;
     int m_anchor = kNoRow;
     std::vector<int> m_rows;
-    std::unordered_multiset<int> m_members;  ///< the same entries, for look-up
+    std::unordered_set<int> m_members;  ///< the same entries, for look-up
 };

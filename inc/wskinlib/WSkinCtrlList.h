@@ -183,6 +183,9 @@ public:
     void StopAniItemTimer() { m_aniTimer.Stop(); }
 
 protected:
+    /// `SetSel` as if `keys` were the keys held down. Repairs after rows have come or gone pass none, so that a
+    /// host's shortcut with Ctrl or Shift still down does not toggle or span.
+    void Select(int index, CWSSelection::Keys keys);
     /// Whether the row's slot reaches or touches the view.
     int IsLineVisible(int line);
     /// Gives every row its selected flag and reports its state. Answers whether any is selected, and the last such.

@@ -2,6 +2,7 @@
 
 #include "control/Probe.h"
 #include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WLScrollBar.h"
 #include "wskinlib/WSListCtrl.h"
 #include "wskinlib/WSProgressCtrl.h"
@@ -141,19 +142,23 @@ TEST_F(CtrlTreeTest, NullControlsStoreNothingAndHandOutNullHandles) {
     }
 }
 
-TEST_F(CtrlTreeTest, TheNullListKeepsItsLook) {
-    CImObT<CWSListCtrlEx>()->SetDownEffect(1);
-    CImObT<CWSListCtrlEx>()->SetClearSelOnKillFocus(1);
-    CImObT<CWSListCtrlEx>()->SetDrawBk(0);
-    CImObT<CWSListCtrlEx>()->EnableMulSel(1);
-    CImObT<CWSListCtrlEx>()->SetMulSel({0, 1});
+TEST_F(CtrlTreeTest, TheNullListKeepsItsLookAndLeavesTheCallersBarAlone) {
+    // Read back from the same hand-out: the next one would put back what a setter stored.
+    CWSListCtrlEx& null = *CImObT<CWSListCtrlEx>();
+    null.SetDownEffect(1);
+    null.SetClearSelOnKillFocus(1);
+    null.SetDrawBk(0);
+    null.EnableMulSel(1);
+    EXPECT_EQ(null.GetDownEffect(), 0);
+    EXPECT_EQ(null.IsClearSelOnKillFocus(), 0);
+    EXPECT_EQ(null.GetDrawBk(), 1);
+    EXPECT_EQ(null.IsEnableMulSel(), 0);
 
-    const CImObT<CWSListCtrlEx> fresh;
-    EXPECT_EQ(fresh->GetDownEffect(), 0);
-    EXPECT_EQ(fresh->IsClearSelOnKillFocus(), 0);
-    EXPECT_EQ(fresh->GetDrawBk(), 1);
-    EXPECT_EQ(fresh->IsEnableMulSel(), 0);
-    EXPECT_EQ(fresh->GetMulSelCount(), 0);
+    const CWSCtrl bar = g_skinRes->CreateScrollBarV(Skin(), {}, "scrollbarv_config");
+    EXPECT_EQ(null.SetScrollBar(bar), 0);
+    EXPECT_TRUE(null.GetScrollBar().IsNull());
+    EXPECT_EQ(bar->GetVisible(), 1);
+    Remove(bar);
 }
 
 TEST_F(CtrlTreeTest, TheNullScrollBarsAndPositionKeepTheirDefaults) {

@@ -164,6 +164,48 @@ TEST_F(CtrlListTest, SoDoesAMultiSelectionWithItsAnchor) {
     EXPECT_THAT(List()->GetMulSel(), ElementsAre(4, 3, 2));
 }
 
+TEST_F(CtrlListTest, TheRepairAfterADeletionIgnoresTheKeysOfTheHostsShortcut) {
+    List()->EnableMulSel(1);
+    List()->SetUpdateSelOnInsertOrDelete(1);
+    const struct {
+        int key;
+        std::vector<int> chosen;
+        std::vector<int> afterHostPicksRow3;
+    } cases[] = {
+        {0, {2}, {3}},
+        {VK_SHIFT, {2}, {2, 3}},
+        {VK_CONTROL, {2, 3}, {2, 3}},
+    };
+    for (const auto& [key, chosen, afterHostPicksRow3] : cases) {
+        List()->DeleteAllItem();
+        Fill(5);
+        List()->SetMulSel(chosen);
+        if (key)
+            keys.Down(key);
+        List()->DeleteItem(2);
+        EXPECT_THAT(List()->GetMulSel(), ElementsAre(2)) << key;
+        EXPECT_THAT(RowsWhere(&IWSkinCtrl::IsSel), ElementsAre(2)) << key;
+        EXPECT_EQ(List()->GetSelItem()->GetId(), 3) << key;
+        List()->SetSel(3);
+        EXPECT_EQ(List()->GetMulSel(), afterHostPicksRow3) << key;
+        keys.ReleaseAll();
+    }
+}
+
+TEST_F(CtrlListTest, AMultiSelectionGivenByTheHostKeepsEachRowOnce) {
+    Fill(3);
+    List()->EnableMulSel(1);
+    EXPECT_TRUE(List()->SetMulSel({1, 5, 1, -1, 0}));
+    EXPECT_THAT(List()->GetMulSel(), ElementsAre(1, 0));
+    EXPECT_EQ(List()->GetSel(), 1);
+    List()->RemoveFromMulSel(1);
+    EXPECT_FALSE(List()->HasSelInMulSel(1));
+
+    EXPECT_FALSE(List()->SetMulSel({99}));
+    EXPECT_THAT(List()->GetMulSel(), ElementsAre(0));
+    EXPECT_EQ(List()->GetSel(), 1);
+}
+
 TEST_F(CtrlListTest, TheSelectionStaysOnItsRowWhenRowsMove) {
     Fill(6);
     List()->SetSel(3);

@@ -134,8 +134,16 @@ TEST_P(ListInputTest, GeometryFollowsTheScrollBar) {
 
     List()->MakeLineVisible(8);
     EXPECT_EQ(List()->GetFV(), 5);
-    EXPECT_EQ(List()->CalcLineFromY(kTop + kRow, -1), 6);
-    EXPECT_EQ(List()->CalcLineFromY(kTop + kRow, 9), -1);
+    constexpr struct {
+        int y;
+        int fv;
+        int line;
+    } kLines[] = {
+        {kTop - kRow, -1, -1}, {kTop - 1, -1, -1},   {kTop - 1, 0, -1},
+        {kTop, -1, 5},         {kTop + kRow, -1, 6}, {kTop + kRow, 9, -1},
+    };
+    for (const auto& [y, fv, line] : kLines)
+        EXPECT_EQ(List()->CalcLineFromY(y, fv), line) << y << " with " << fv;
     List()->SetSel(2, 1);
     EXPECT_EQ(List()->GetFV(), 2);
     EXPECT_EQ(Bar()->QueryScrollBar()->GetPos(), 2);

@@ -44,6 +44,31 @@ TEST_P(ListRowsTest, ASelectionKeepsItsIndexAndAnyDeletionEmptiesTheMultiSelecti
     EXPECT_EQ(List()->GetSel(), -1);
 }
 
+TEST_P(ListRowsTest, AMultiSelectionGivenByTheHostKeepsEachRowOnce) {
+    MakeList(3);
+    List()->EnableMulSel(1);
+    const struct {
+        std::vector<int> given;
+        std::vector<int> kept;
+    } cases[] = {
+        {{1, 1}, {1}},
+        {{0, 0, 0}, {0}},
+        {{2, -1, 0, 2, 3}, {2, 0}},
+    };
+    for (const auto& [given, kept] : cases) {
+        EXPECT_TRUE(List()->SetMulSel(given));
+        EXPECT_EQ(List()->GetMulSel(), kept);
+        EXPECT_EQ(List()->GetSel(), kept.front());
+        EXPECT_FALSE(List()->IsAllSel());
+        List()->RemoveFromMulSel(kept.front());
+        EXPECT_FALSE(List()->IsItemSel(kept.front()));
+    }
+
+    EXPECT_FALSE(List()->SetMulSel({99, -1}));
+    EXPECT_THAT(List()->GetMulSel(), ElementsAre(0));
+    EXPECT_EQ(List()->GetSel(), 2);
+}
+
 TEST_P(ListRowsTest, DeletingRowsBringsTheTopBack) {
     MakeList(6);
     List()->SetFV(2, 1);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "support/SkinTest.h"
@@ -164,6 +165,29 @@ TEST_F(TreeTest, TheSelectionKeepsItsRowOrMovesToTheCollapsedNode) {
         Select(before);
         Tree()->SetExpand(0, nodes["b"]);
         EXPECT_EQ(Selected(), after);
+    }
+}
+
+TEST_F(TreeTest, PuttingTheSelectionBackIgnoresTheKeysOfTheHostsShortcut) {
+    Grow({"a", "a1", "b", "c"});
+    List()->EnableMulSel(1);
+    const struct {
+        int key;
+        std::function<void()> change;
+        std::vector<int> chosen;
+    } cases[] = {
+        {VK_CONTROL, [&] { Tree()->SetExpand(1, nodes["a"]); }, {3}},
+        {VK_CONTROL, [&] { Tree()->SetExpand(0, nodes["a"]); }, {2}},
+        {VK_SHIFT, [&] { Tree()->UpdateTree(); }, {2}},
+        {VK_CONTROL, [&] { Tree()->UpdateItemOrder(); }, {2}},
+    };
+    for (const auto& [key, change, chosen] : cases) {
+        Select("c");
+        keys.Down(key);
+        change();
+        keys.Up(key);
+        EXPECT_EQ(Selected(), "c") << Shown();
+        EXPECT_EQ(List()->GetMulSel(), chosen) << Shown();
     }
 }
 

@@ -36,10 +36,8 @@ void TWSListCtrl<Base, Interface, Rows>::ClearSel() {
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::SetMulSel(std::vector<int> indices) {
-    if (this->_IsNull() || indices.empty())
+    if (this->_IsNull() || !m_selection.Choose(indices, m_rows.GetCount()))
         return 0;
-    m_selection.SetCurrent(indices.front());
-    m_selection.SetRows(std::move(indices));
     this->Invalidate();
     return 1;
 }

@@ -23,7 +23,11 @@ WLRect TWSListCtrl<Base, Interface, Rows>::GetRowRect(const WLRect& area, int in
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::GetRowAt(int y, int fv) {
-    const int row = (y - GetRowsArea().top) / m_itemHeight + fv;
+    // A y above the rows names none; the division alone would truncate one less than a row above to the first visible.
+    const int below = y - GetRowsArea().top;
+    if (below < 0)
+        return kNoRow;
+    const int row = below / m_itemHeight + fv;
     return HasRow(row) ? row : kNoRow;
 }
 
@@ -169,6 +173,9 @@ void TWSListCtrl<Base, Interface, Rows>::_OnCtrlRectChange() {
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
+    // The null list stores no bar, and must not hide the caller's.
+    if (this->_IsNull())
+        return 0;
     const CWSCtrl self(this);
     RemoveScrollBar();
     if (self.IsNotNull() && bar.IsNull())

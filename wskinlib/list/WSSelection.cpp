@@ -9,22 +9,32 @@ CWSSelection::Keys CWSSelection::GetKeys() {
 
 void CWSSelection::SetRows(std::vector<int> rows) {
     m_rows = std::move(rows);
-    m_members = std::unordered_multiset<int>(m_rows.begin(), m_rows.end());
+    m_members = std::unordered_set<int>(m_rows.begin(), m_rows.end());
+}
+
+bool CWSSelection::Choose(const std::vector<int>& rows, int rowCount) {
+    std::vector<int> kept;
+    std::unordered_set<int> members;
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount && members.insert(row).second)
+            kept.push_back(row);
+    }
+    if (kept.empty())
+        return false;
+    m_current = kept.front();
+    m_rows = std::move(kept);
+    m_members = std::move(members);
+    return true;
 }
 
 void CWSSelection::Add(int row) {
-    if (Contains(row))
-        return;
-    m_rows.push_back(row);
-    m_members.insert(row);
+    if (m_members.insert(row).second)
+        m_rows.push_back(row);
 }
 
 void CWSSelection::Remove(int row) {
-    const auto member = m_members.find(row);
-    if (member == m_members.end())
-        return;
-    m_members.erase(member);
-    m_rows.erase(std::ranges::find(m_rows, row));
+    if (m_members.erase(row) != 0)
+        m_rows.erase(std::ranges::find(m_rows, row));
 }
 
 void CWSSelection::Pick(int row, int rowCount, Keys keys) {

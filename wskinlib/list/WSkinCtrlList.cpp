@@ -178,7 +178,7 @@ void CWSkinCtrlList::RepairSelAfterDelete(int index) {
     m_selection.SetCurrent(newIndex(GetSel()));
     RemapMulSel(newIndex);
     if (wasSelected)
-        SetSel(index < GetItemCount() ? index : index - 1);
+        Select(index < GetItemCount() ? index : index - 1, {});
 }
 
 void CWSkinCtrlList::RemapMulSel(const std::function<int(int)>& newIndex) {
@@ -189,7 +189,7 @@ void CWSkinCtrlList::RemapMulSel(const std::function<int(int)>& newIndex) {
 void CWSkinCtrlList::DeleteAllItem() {
     const CWSCtrl self(this);
     if (m_updateSelOnInsertOrDelete)
-        SetSel(-1);
+        Select(-1, {});
     if (self.IsNull())
         return;
     m_selection.Reset();

@@ -14,8 +14,13 @@ struct CWSkinCtrlList::Click {
 };
 
 void CWSkinCtrlList::SetSel(int index) {
+    Select(index, CWSSelection::GetKeys());
+}
+
+void CWSkinCtrlList::Select(int index, CWSSelection::Keys keys) {
     const bool multiple = IsEnableMulSel() == 1;
-    const CWSSelection::Keys keys = multiple ? CWSSelection::GetKeys() : CWSSelection::Keys();
+    if (!multiple)
+        keys = {};
     if (index == GetSel() && !keys.ctrl && m_selection.IsEmpty())
         return;
 
@@ -83,10 +88,8 @@ void CWSkinCtrlList::OnKillFocus() {
 }
 
 int CWSkinCtrlList::SetMulSel(std::vector<int> indices) {
-    if (indices.empty())
+    if (!m_selection.Choose(indices, GetItemCount()))
         return 0;
-    m_selection.SetCurrent(indices.front());
-    m_selection.SetRows(std::move(indices));
     Invalidate();
     return 1;
 }

@@ -214,7 +214,7 @@ void CWSTreeCtrl::SelectFirstEnabled(int index) {
     index = std::min(index, count - 1);
     while (index >= 0 && index < count && FindItemByIndex(index)->GetEnable() != 1)
         ++index;
-    SetSel(index >= 0 && index < count ? index : -1);
+    Select(index >= 0 && index < count ? index : -1, {});
 }
 
 void CWSTreeCtrl::UpdateItem(CImObj value, int relayout, int* heightChanged) {
@@ -257,7 +257,7 @@ void CWSTreeCtrl::SetExpand(int expand, CImObj value) {
 
     if (ChangeExpand(node, expand, index) && followSelection) {
         const int moved = FindIndexNear(selected, GetSel());
-        SetSel(moved != -1 ? moved : FindIndexNear(row, index));
+        Select(moved != -1 ? moved : FindIndexNear(row, index), {});
     }
     self->QueryCtrlList()->UpdateContentEx();
 }
@@ -308,7 +308,7 @@ void CWSTreeCtrl::SetExpandAll(int expand, CImObj node, int update) {
 
     const CWSCtrl self(this);
     if (expand == 0)
-        SetSel(-1);
+        Select(-1, {});
     if (update == 1)
         self->QueryTreeCtrl()->UpdateTree();
 }
@@ -326,7 +326,7 @@ void CWSTreeCtrl::UpdateItemOrder() {
         self->QueryCtrlList()->GetContent()->RemoveChild(row);
     }
     if (self.IsNotNull() && hadSelection)
-        SetSel(FindIndexNear(selected, GetSel()));
+        Select(FindIndexNear(selected, GetSel()), {});
     self->QueryCtrlList()->UpdateContentEx();
 }
 
