@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -8,12 +9,15 @@ namespace bench {
 /// Takes one measurement. It may set up and tear down whatever it needs around the part that it measures.
 using Measure = std::function<double()>;
 
+/// The bar of a row that only shows where the library stands.
+inline constexpr std::nullopt_t kNoBar = std::nullopt;
+
 /// One row of the table: the median of `ours` may be at most `bar` times the median of `reference`.
 struct Case {
     std::string name;
     Measure ours;
     Measure reference;
-    double bar = 1;
+    std::optional<double> bar;
     std::string unit = "ms";
 };
 

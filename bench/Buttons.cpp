@@ -1,4 +1,7 @@
-// A window full of buttons against as many button windows.
+// A window full of buttons against as many button windows, and against the least that their captions and a hover cost.
+
+#include <optional>
+#include <vector>
 
 #include "Bench.h"
 #include "Stage.h"
@@ -6,7 +9,10 @@
 namespace {
 
 using namespace bench;
+using wnd_lib::WLDC;
+using wnd_lib::WLPoint;
 using wnd_lib::WLRect;
+using wnd_lib::WLScopedSelect;
 
 constexpr int kCount = 500;
 constexpr int kPerRow = 20;
@@ -22,6 +28,13 @@ WLRect PlaceOf(int index) {
     return WLRect::FromSize(index % kPerRow * kPitchX, index / kPerRow * kPitchY, kPitchX - 1, kPitchY - 1);
 }
 
+std::optional<WLRect> PlaceAt(WLPoint point) {
+    const int index = point.y / kPitchY * kPerRow + point.x / kPitchX;
+    if (index < 0 || index >= kCount || !PlaceOf(index).PtInRect(point))
+        return std::nullopt;
+    return PlaceOf(index);
+}
+
 class Buttons {
 public:
     static constexpr const char* kSide = "ours";
@@ -33,6 +46,8 @@ public:
         button->QueryText()->SetTextW(caption);
         button->SetFromLTWH(rect.left, rect.top, rect.Width(), rect.Height(), 1);
     }
+
+    void MoveTo(WLPoint point) { SendMessageW(m_stage, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y)); }
 
 private:
     SkinStage m_stage;
@@ -47,6 +62,48 @@ public:
 
 private:
     PlatformStage m_stage;
+};
+
+/// The floor of a repaint: the same captions in the places, font and format of the buttons', on the bare ground.
+class Captions {
+public:
+    static constexpr const char* kSide = FloorStage::kSide;
+
+    HWND Window() const { return m_stage.Window(); }
+    void Add(const WLRect& rect, const wchar_t* caption) { m_captions.emplace_back(rect, caption); }
+
+private:
+    static constexpr UINT kFormat =
+        DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_EXPANDTABS | DT_NOPREFIX | DT_END_ELLIPSIS;
+
+    void Draw(const WLDC& dc) const {
+        const WLScopedSelect font(dc, m_font->GetFont());
+        for (const auto& [place, caption] : m_captions) {
+            WLRect rect = place;
+            dc.DrawTextW(caption.c_str(), -1, &rect, kFormat);
+        }
+    }
+
+    CImObT<wnd_lib::_WLResFont> m_font = DefaultFont();
+    std::vector<std::pair<WLRect, std::wstring>> m_captions;
+    FloorStage m_stage{[this](const WLDC& dc) { Draw(dc); }};
+};
+
+/// The floor of a hover: a bare window that fills the place of the button under the pointer again.
+class BareButtons {
+public:
+    static constexpr const char* kSide = FloorStage::kSide;
+
+    HWND Window() const { return m_stage.Window(); }
+    void Add(const WLRect&, const wchar_t*) {}
+
+    void MoveTo(WLPoint point) {
+        if (const std::optional<WLRect> place = PlaceAt(point))
+            InvalidateRect(Window(), &*place, FALSE);
+    }
+
+private:
+    FloorStage m_stage;
 };
 
 template <class View>
@@ -70,12 +127,13 @@ double Repaint() {
     return TimePainted(view, "buttons_paint", [&] { InvalidateAll(view.Window()); }, kRepaints);
 }
 
+template <class View>
 double Hover() {
-    Buttons view;
+    View view;
     AddAll(view);
     Settle();
     const auto moveTo = [&](int x, int y) {
-        SendMessageW(view.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        view.MoveTo({x, y});
         PaintDamage(view.Window());
     };
     double total = 0;
@@ -84,12 +142,14 @@ double Hover() {
         moveTo(place.right, place.bottom);
         total += Time([&] { moveTo(place.left + kPitchX / 2, place.top + kPitchY / 2); });
     }
-    Shoot(view.Window(), "hover-ours");
+    Shoot(view.Window(), std::string("hover-") + View::kSide);
     return total / kHovers;
 }
 
 const Register kCreate({"buttons_create", Create<Buttons>, Create<ButtonWindows>, 0.1});
-const Register kPaint({"buttons_paint", Repaint<Buttons>, Repaint<ButtonWindows>, 0.1});
-const Register kHover({"hover", Hover, Repaint<Buttons>, 0.03});
+const Register kPaint({"buttons_paint", Repaint<Buttons>, Repaint<ButtonWindows>, kNoBar});
+const Register kPaintFloor({"buttons_paint_floor", Repaint<Buttons>, Repaint<Captions>, 2});
+const Register kHover({"hover", Hover<Buttons>, Repaint<Buttons>, kNoBar});
+const Register kHoverFloor({"hover_floor", Hover<Buttons>, Hover<BareButtons>, 2});
 
 }  // namespace

@@ -12,6 +12,10 @@ constexpr DWORD kScreenDelayMs = 200;
 
 }  // namespace
 
+CImObT<_WLResFont> DefaultFont() {
+    return QO_GetGlobal()->GetResFont(kDefaultFontFace, kDefaultFontSize, FW_NORMAL);
+}
+
 void PaintDamage(HWND wnd) {
     RedrawWindow(wnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
@@ -53,8 +57,38 @@ SkinStage::SkinStage(int width, int height) : Stage(width, height) {
     Show();
 }
 
-PlatformStage::PlatformStage()
-    : Stage(kWidth, kHeight), m_font(QO_GetGlobal()->GetResFont(kDefaultFontFace, kDefaultFontSize, FW_NORMAL)) {
+FloorStage::FloorStage(Draw draw) : Stage(kWidth, kHeight), m_draw(std::move(draw)) {
+    Show();
+}
+
+LRESULT FloorStage::ProcessMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ERASEBKGND)
+        return TRUE;  // the paint fills all that is due
+    if (msg != WM_PAINT)
+        return Stage::ProcessMessage(msg, wParam, lParam);
+    Paint();
+    return 0;
+}
+
+void FloorStage::Paint() {
+    PAINTSTRUCT paint = {};
+    const WLDC target(BeginPaint(&paint));
+    const WLRect due = paint.rcPaint;
+    const CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(due.Width(), due.Height());
+    const WLDC memory(surface->GetDC());
+    {
+        const WLScopedState state(memory);
+        memory.SetViewportOrg(-due.left, -due.top);
+        memory.FillSolidRect(due, kGround);
+        memory.SetBkMode(TRANSPARENT);
+        if (m_draw)
+            m_draw(memory);
+    }
+    target.BitBlt(due.left, due.top, due.Width(), due.Height(), memory, 0, 0);
+    EndPaint(&paint);
+}
+
+PlatformStage::PlatformStage() : Stage(kWidth, kHeight), m_font(DefaultFont()) {
     Show();
 }
 

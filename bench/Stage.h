@@ -7,6 +7,9 @@
 
 namespace bench {
 
+/// The font of the library's texts and captions unless they are given another.
+CImObT<wnd_lib::_WLResFont> DefaultFont();
+
 /// Paints whatever is due in a window and its children.
 void PaintDamage(HWND wnd);
 void InvalidateAll(HWND wnd);
@@ -49,6 +52,27 @@ public:
 
 private:
     CWSkinObj m_skin;
+};
+
+/// The least that the platform needs to put the same pixels on the screen as the library: a bare window that paints
+/// what is due into a borrowed memory bitmap, as the skin does, fills it with the ground, lets `draw` draw on it with
+/// the background mode transparent, and copies it to the screen. It is a view of its own, whose side is the floor.
+class FloorStage : public Stage {
+public:
+    static constexpr const char* kSide = "floor";
+    using Draw = std::function<void(const wnd_lib::WLDC& dc)>;
+
+    explicit FloorStage(Draw draw = {});
+    ~FloorStage() override { DestroyWindow(); }
+
+    HWND Window() const { return m_hWnd; }
+
+    LRESULT ProcessMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint();
+
+    Draw m_draw;
 };
 
 /// Where the platform's controls are measured.

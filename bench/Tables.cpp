@@ -1,4 +1,4 @@
-// The table against the platform's list view.
+// The table against the platform's list view, and a page of it against its texts alone.
 
 #include <windows.h>
 
@@ -14,6 +14,11 @@
 namespace {
 
 using namespace bench;
+using wnd_lib::_WLResFont;
+using wnd_lib::QO_GetGlobal;
+using wnd_lib::WLDC;
+using wnd_lib::WLRect;
+using wnd_lib::WLScopedSelect;
 
 constexpr int kManyRows = 100'000;
 constexpr int kFewRows = 1'000;
@@ -144,6 +149,65 @@ private:
     HWND m_view;
 };
 
+// Where the table puts its texts: the titles inside their labels, the cells inside the list's edge below the header,
+// each a little indented.
+constexpr int kTitleInset = 3;
+constexpr int kListEdge = 2;
+constexpr int kCellIndent = 2;
+constexpr int kRowsTop = kRowHeight + kListEdge;
+constexpr int kRowsShown = (Stage::kHeight - kRowsTop + kRowHeight - 1) / kRowHeight;
+constexpr int kTitleFontSize = 13;
+constexpr UINT kTitleFormat = CWSTableCtrlCol::kSingleLine | DT_CENTER;
+constexpr UINT kCellFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+
+/// The floor of a page: the titles and the rows in view, drawn in the fonts, rectangles and formats in which the table
+/// draws them, and nothing else.
+class PageTexts {
+public:
+    static constexpr const char* kSide = FloorStage::kSide;
+
+    HWND Window() const { return m_stage.Window(); }
+
+    void Fill(Rows rows) {
+        m_rows = rows;
+        InvalidateAll(Window());
+    }
+
+    void ScrollPage() {
+        m_first = std::min(m_first + kPageRows, m_rows.size());
+        InvalidateAll(Window());
+    }
+
+private:
+    void Draw(const WLDC& dc) const {
+        DrawTitles(dc);
+        const WLScopedSelect font(dc, m_cellFont->GetFont());
+        int top = kRowsTop;
+        for (const Row& row : m_rows.subspan(m_first, std::min<size_t>(kRowsShown, m_rows.size() - m_first))) {
+            for (int column = 0; column < kColumns; ++column) {
+                WLRect rect(kListEdge + column * kColumnWidth + kCellIndent, top,
+                            kListEdge + (column + 1) * kColumnWidth, top + kRowHeight);
+                dc.DrawTextW(row[column].c_str(), -1, &rect, kCellFormat);
+            }
+            top += kRowHeight;
+        }
+    }
+
+    void DrawTitles(const WLDC& dc) const {
+        const WLScopedSelect font(dc, m_titleFont->GetFont());
+        for (int column = 0; column < kColumns; ++column) {
+            WLRect rect(column * kColumnWidth + kTitleInset, 0, (column + 1) * kColumnWidth - kTitleInset, kRowHeight);
+            dc.DrawTextW(kTitles[column], -1, &rect, kTitleFormat);
+        }
+    }
+
+    CImObT<_WLResFont> m_titleFont = QO_GetGlobal()->GetResFont(kDefaultFontFace, kTitleFontSize, FW_MEDIUM);
+    CImObT<_WLResFont> m_cellFont = DefaultFont();
+    Rows m_rows;
+    size_t m_first = 0;
+    FloorStage m_stage{[this](const WLDC& dc) { Draw(dc); }};
+};
+
 /// The bytes in use in every heap of the process, with the heaps' own headers.
 double HeapBytes() {
     std::array<HANDLE, 64> heaps{};
@@ -205,7 +269,8 @@ double BytesPerRow() {
 
 const Register kFill({"table_fill", Fill<Table>, Fill<ListView>, 0.3});
 const Register kSort({"table_sort", Sort<Table>, Sort<ListView>, 0.3});
-const Register kScroll({"table_scroll", Scroll<Table>, Scroll<ListView>, 0.3});
+const Register kScroll({"table_scroll", Scroll<Table>, Scroll<ListView>, kNoBar});
+const Register kScrollFloor({"table_scroll_floor", Scroll<Table>, Scroll<PageTexts>, 2});
 const Register kScale({"table_scale", Scroll<Table>, ScrollFewRows, 1.2});
 const Register kMemory({"table_memory", BytesPerRow<Table>, BytesPerRow<ListView>, 1.5, "bytes"});
 

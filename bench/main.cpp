@@ -6,6 +6,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ struct Options {
 
 struct Result {
     double Ratio() const { return ours / reference; }
+    bool Missed() const { return benchCase->bar && Ratio() > *benchCase->bar; }
 
     const Case* benchCase;
     double ours;
@@ -83,11 +85,20 @@ Result Run(const Case& benchCase) {
     return {&benchCase, Median(ours), Median(reference)};
 }
 
+/// The bar as `format` writes it, or `none` for a row without one.
+std::string BarText(const Case& benchCase, const char* format, const char* none) {
+    if (!benchCase.bar)
+        return none;
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), format, *benchCase.bar);
+    return text.data();
+}
+
 void Print(const Result& result) {
     const Case& benchCase = *result.benchCase;
-    std::printf("%-20s %12.4f %12.4f %-5s %8.3f %6.2f%s\n", benchCase.name.c_str(), result.ours, result.reference,
-                benchCase.unit.c_str(), result.Ratio(), benchCase.bar,
-                IsQuick() || result.Ratio() <= benchCase.bar ? "" : "  missed");
+    std::printf("%-20s %12.4f %12.4f %-5s %8.3f %6s%s\n", benchCase.name.c_str(), result.ours, result.reference,
+                benchCase.unit.c_str(), result.Ratio(), BarText(benchCase, "%.2f", "-").c_str(),
+                !IsQuick() && result.Missed() ? "  missed" : "");
     std::fflush(stdout);
 }
 
@@ -98,9 +109,9 @@ bool WriteJson(const char* path, const std::vector<Result>& results) {
     std::fputs("[", file.get());
     for (const Result& result : results) {
         std::fprintf(file.get(),
-                     "%s\n  {\"name\": \"%s\", \"ours\": %g, \"reference\": %g, \"ratio\": %g, \"bar\": %g}",
+                     "%s\n  {\"name\": \"%s\", \"ours\": %g, \"reference\": %g, \"ratio\": %g, \"bar\": %s}",
                      &result == results.data() ? "" : ",", result.benchCase->name.c_str(), result.ours,
-                     result.reference, result.Ratio(), result.benchCase->bar);
+                     result.reference, result.Ratio(), BarText(*result.benchCase, "%g", "null").c_str());
     }
     return std::fputs("\n]\n", file.get()) >= 0 && std::fflush(file.get()) == 0;
 }
