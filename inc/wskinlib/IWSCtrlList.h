@@ -61,6 +61,7 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual int CalcMaxItemsHeight() { return 0; }
     virtual int CalcMaxViewHeight() { return 0; }
     virtual CWSCtrl FindItemByIndex(int index) { return {}; }
+    /// -1 for a control that is not a row, and for a null one, even while a row that has gone is still listed.
     virtual int FindIndexByItem(IWSkinCtrl* item) { return -1; }
 
     /// -1 selects nothing. With multi-selection on it obeys Ctrl and Shift, whoever calls it.

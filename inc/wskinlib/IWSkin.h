@@ -64,8 +64,10 @@ public:
     virtual void CloseMenu() {}
     virtual void CloseMsgTip() {}
 
-    /// Moves the focus one stop along the Tab list: forward for 1, else backward. Only a forward move wraps, and no
-    /// stop is skipped. Answers 0 without stops. The library binds no key to it.
+    /// Moves the focus one stop along the Tab list: forward for 1, else backward; with nothing focused, to the first
+    /// stop. Only a forward move wraps. Hidden and disabled stops take the focus like any other; a stop whose window or
+    /// controls have all gone is passed over, and never counts as holding the focus. Answers 0 without stops, else 1,
+    /// also when nothing moved. The library binds no key to it.
     virtual int DoTab(int forward, int wrap) { return 0; }
     virtual int ResetTabFocus() { return 0; }
     virtual int IsMenuOpen() { return 0; }

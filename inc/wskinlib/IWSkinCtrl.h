@@ -119,6 +119,8 @@ public:
     virtual int LoadConfig(const char* name) { return 0; }
 
     /// The window that the control lives in; null before `Create`, after `Destroy`, and once that skin object is gone.
+    /// It is the window that it was created in: `AttachToNewParent` under a parent in another window leaves it as it
+    /// was.
     virtual void SetOwner(IWSkin* owner) {}
     virtual IWSkin* GetOwner() { return nullptr; }
     virtual CImObT<IWSkinPos> GetSkinCtrlPos() { return {}; }
@@ -298,7 +300,9 @@ public:
     /// Makes hover and cursor apply only where no other processing control lies on top.
     virtual void SetMouseProcExactMode(int on) {}
     virtual int GetMouseProcExactMode() { return 0; }
-    /// Moves the control to another parent; with a null parent it is the caller's to release.
+    /// Moves the control to another parent; with a null parent it is the caller's to release. The control keeps its
+    /// owner and its rectangle: under a parent in another window, `GetOwner` still names the old window, which is also
+    /// the one whose focus and capture it takes.
     virtual void AttachToNewParent(CWSCtrl parent, int index) {}
 
 protected:

@@ -51,6 +51,9 @@ public:
     bool operator==(int ctrl) const { return IsEqual(reinterpret_cast<IWSkinCtrl*>(static_cast<INT_PTR>(ctrl))) != 0; }
     /// Compares with the handle that `value` makes: a counted control equals the handles to it.
     bool operator==(const CImObj& value) const { return IsEqual(CWSCtrl(value)) != 0; }
+    /// Whether both lead to one live control. Unlike `==`, a null handle matches nothing, not even another null one,
+    /// so a stored handle whose control has gone is never taken for an empty one.
+    bool IsSameLive(const CWSCtrl& other) const { return IsNotNull() && IsEqual(other); }
 
 private:
     IWSCtrlRef* GetRef() const { return CImObT::operator->(); }

@@ -4,7 +4,8 @@
 
 #include "wskinlib/WSkinEvent.h"
 
-/// Makes radio buttons or check boxes one choice, and lets the arrow keys move the focus among them.
+/// Makes radio buttons or check boxes one choice, and lets the arrow keys move the focus among them, over any radio
+/// that has gone since it was placed.
 ///
 /// The set becomes the listener of its radios, so it must outlive them, unless they get another one. Its own listener
 /// hears `OnRadioSetClick` and nothing else.
@@ -18,8 +19,11 @@ public:
     /// The radio starts unchecked.
     void SetAt(int index, CWSCtrl radio);
     CWSCtrl GetAt(int index) const;
-    /// -1 for a control that is not in the set.
+    /// -1 for a control that is not in the set, and for a null handle, which never matches a radio that has gone.
     int FindCtrl(CWSCtrl radio) const;
+    /// The radio on which the Tab order enters the set: the checked one, else the first that is still there; a null
+    /// handle when none is left.
+    CWSCtrl GetEntryRadio() const;
 
     /// Lets the user check up to `limit` radios; -1 stands for all.
     void SetMultiSelect(int multiple, int limit);
@@ -47,6 +51,8 @@ private:
     int GetCount() const { return static_cast<int>(m_radios.size()); }
     bool IsIndex(int index) const { return index >= 0 && index < GetCount(); }
     int GetLimit() const;
+    /// The first index after `from`, going by `step`, whose radio is still there; -1 when there is none.
+    int FindLive(int from, int step) const;
     void CheckOnly(const CWSCtrl& radio);
     void Toggle(const CWSCtrl& radio);
 

@@ -20,7 +20,7 @@ class CWSkinTabItem : public CImOQuery {
 
 /// The order in which `IWSkin::DoTab` moves the focus. It takes stops only while its window is skinned.
 ///
-/// It owns none of them and never drops one by itself: a destroyed one stays, and takes no focus.
+/// It owns none of them and never drops one by itself: a destroyed one stays, and the Tab key passes over it.
 class QUILLET_API CWSkinTabList {
 public:
     using Iterator = std::list<CImObT<CWSkinTabItem>>::iterator;
@@ -40,7 +40,7 @@ public:
     void AddSkinCtrl(CWSCtrl ctrl);
     /// One stop for all radios of the set.
     void AddRadioSet(CWSkinRadioSet* set);
-    /// Each removes the first match.
+    /// Each removes the first match. An empty handle matches the first stop whose control has gone.
     void RemoveWndCtrl(HWND wnd);
     void RemoveSkinCtrl(CWSCtrl ctrl);
     void RemoveRadioSet(CWSkinRadioSet* set);

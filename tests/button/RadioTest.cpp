@@ -104,4 +104,20 @@ TEST_F(RadioTest, ArrowsMoveTheFocusWithoutWrappingOrChecking) {
     EXPECT_EQ(Skin()->GetCtrlFocus(), focus) << "in a set that has been emptied";
 }
 
+TEST_F(RadioTest, ArrowsStepOverARadioThatHasGone) {
+    const struct {
+        int gone, from, key, to;
+    } cases[] = {{1, 0, VK_DOWN, 2}, {1, 2, VK_UP, 0}, {2, 1, VK_RIGHT, 1}, {0, 1, VK_LEFT, 1}, {0, 2, VK_UP, 1}};
+    for (const auto& [gone, from, key, to] : cases) {
+        SCOPED_TRACE(testing::Message() << "radio " << gone << " gone, " << from << " focused");
+        Root()->RemoveAllChildren();
+        FillSet<CWSkinRadio>();
+        Remove(set.GetAt(gone));
+        set.GetAt(from)->SetCtrlFocus();
+        keys.Tap(key);
+        keys.Tap(key);
+        EXPECT_EQ(set.FindCtrl(Skin()->GetCtrlFocus()), to);
+    }
+}
+
 }  // namespace

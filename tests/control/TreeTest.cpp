@@ -310,6 +310,18 @@ TEST_F(CtrlTreeTest, AttachingMovesAControlButNeverBelowItself) {
     EXPECT_TRUE(Skin()->GetCtrlFocus().IsNull());
 }
 
+TEST_F(CtrlTreeTest, AControlMovedUnderAnotherWindowStillBelongsToItsOwn) {
+    const SkinWindow other({600, 100, 700, 200});
+    const CWSCtrl moved = AddProbe("a", {});
+    moved->AttachToNewParent(other.Skin()->GetRootCtrl(), -1);
+    EXPECT_EQ(Order(other.Skin()->GetRootCtrl()), "a");
+    EXPECT_EQ(moved->GetOwner(), Skin());
+
+    moved->SetCtrlFocus();
+    EXPECT_EQ(Skin()->GetCtrlFocus(), moved);
+    EXPECT_TRUE(other.Skin()->GetCtrlFocus().IsNull());
+}
+
 TEST_F(CtrlTreeTest, NamePaths) {
     const auto named = [&](const wchar_t* name, const CWSCtrl& parent) {
         CWSCtrl ctrl = Add({}, parent);

@@ -85,6 +85,18 @@ TEST_F(CtrlListTest, AMultiSelectionNamesOnlyRowsThatExist) {
     EXPECT_THAT(List()->GetMulSel(), ElementsAre(0, 1)) << "the old anchor is gone";
 }
 
+TEST_F(CtrlListTest, NoRowIsFoundForANullHandleBesideARowThatHasGone) {
+    Fill(2);
+    {
+        CWSkinCtrl own;
+        own.Create(Skin(), List()->GetContent());
+        List()->GetContent()->AddChild(&own, 1);
+    }
+    ASSERT_EQ(List()->GetItemCount(), 3);
+    EXPECT_EQ(List()->FindIndexByItem(nullptr), -1);
+    EXPECT_EQ(List()->FindIndexByItem(Row(2)), 2);
+}
+
 TEST_F(CtrlListTest, ARightClickMaySpareAMultiSelection) {
     Fill(4);
     List()->EnableMulSel(1);

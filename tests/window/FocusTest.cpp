@@ -92,6 +92,50 @@ TEST_F(SkinFocusTest, TabWrapsOnlyForwardAndSkipsNothing) {
     EXPECT_EQ(skin.GetTabList().GetSize(), 0);
 }
 
+TEST_F(SkinFocusTest, TabPassesOverAStopWhoseControlHasGone) {
+    // Which of three stops has gone, which one holds the focus (-1 for none), the move, and where the focus lands.
+    const struct {
+        int gone, focused, forward, wrap, lands;
+    } cases[] = {{1, -1, 1, 1, 0}, {2, -1, 1, 0, 0}, {2, -1, 0, 0, 0}, {1, 0, 1, 0, 2},
+                 {1, 2, 0, 0, 0},  {2, 1, 1, 1, 0},  {2, 1, 1, 0, 1},  {0, 1, 0, 1, 1}};
+    for (const auto& [gone, focused, forward, wrap, lands] : cases) {
+        SCOPED_TRACE(testing::Message() << "stop " << gone << " gone, " << focused << " focused, DoTab(" << forward
+                                        << ", " << wrap << ")");
+        skin.GetTabList().RemoveAll();
+        std::vector<CWSCtrl> stops;
+        for (const int left : {10, 60, 110}) {
+            stops.emplace_back(AddSpy(&skin, {left, 60, left + 40, 90}));
+            skin.GetTabList().AddSkinCtrl(stops.back());
+        }
+        Remove(stops[gone]);
+        skin.SetCtrlFocus(focused == -1 ? CWSCtrl() : stops[focused]);
+
+        EXPECT_TRUE(skin.DoTab(forward, wrap));
+        EXPECT_EQ(skin.GetCtrlFocus(), stops[lands]);
+        for (const CWSCtrl& stop : stops)
+            Remove(stop);
+    }
+}
+
+TEST_F(SkinFocusTest, TabPassesOverAWindowStopThatIsNoneOrHasGone) {
+    HWND gone = nullptr;
+    {
+        const HostWnd child(WS_CHILD | WS_VISIBLE, host, {0, 100, 20, 120});
+        gone = child;
+    }
+    for (const HWND stale : {HWND(nullptr), gone}) {
+        SCOPED_TRACE(stale ? "gone" : "none");
+        skin.GetTabList().RemoveAll();
+        skin.GetTabList().AddSkinCtrl(first);
+        skin.GetTabList().AddWndCtrl(stale);
+        skin.GetTabList().AddSkinCtrl(second);
+        EXPECT_TRUE(skin.ResetTabFocus());
+        EXPECT_TRUE(first->HasCtrlFocus()) << "with nothing focused, a stop without a window holds no focus";
+        skin.DoTab(1, 0);
+        EXPECT_TRUE(second->HasCtrlFocus());
+    }
+}
+
 TEST_F(SkinFocusTest, TypingGoesOnAtTheEndOfAnEditThatIsTabbedInto) {
     const CWSCtrl edit = Place(g_skinRes->CreateEdit(&skin, {}, 0), {10, 60, 150, 84});
     edit->QuerySEdit()->SetTextW(L"Hello");
@@ -121,10 +165,15 @@ TEST_F(SkinFocusTest, ARadioSetIsOneStop) {
     EXPECT_TRUE(set->GetAt(1)->HasCtrlFocus());
 
     Remove(set->GetAt(0));
+    set->SetSel(-1);
+    skin.DoTab(1, 1);
+    skin.DoTab(1, 1);
+    EXPECT_TRUE(set->GetAt(1)->HasCtrlFocus()) << "with nothing checked, on the first radio that is left";
+
     Remove(set->GetAt(1));
     set.reset();
     EXPECT_TRUE(skin.DoTab(1, 1));
-    EXPECT_TRUE(skin.GetCtrlFocus().IsNull());
+    EXPECT_TRUE(first->HasCtrlFocus()) << "past the set that has gone";
 }
 
 }  // namespace

@@ -28,8 +28,21 @@ CWSCtrl CWSkinRadioSet::GetAt(int index) const {
 }
 
 int CWSkinRadioSet::FindCtrl(CWSCtrl radio) const {
-    const auto found = std::find(m_radios.begin(), m_radios.end(), radio);
-    return radio.IsNull() || found == m_radios.end() ? -1 : static_cast<int>(found - m_radios.begin());
+    const auto found = std::ranges::find_if(m_radios, [&](const CWSCtrl& entry) { return entry.IsSameLive(radio); });
+    return found == m_radios.end() ? -1 : static_cast<int>(found - m_radios.begin());
+}
+
+int CWSkinRadioSet::FindLive(int from, int step) const {
+    for (int index = from + step; IsIndex(index); index += step) {
+        if (m_radios[index].IsNotNull())
+            return index;
+    }
+    return -1;
+}
+
+CWSCtrl CWSkinRadioSet::GetEntryRadio() const {
+    const int checked = GetSel();
+    return GetAt(checked != -1 ? checked : FindLive(-1, 1));
 }
 
 void CWSkinRadioSet::SetMultiSelect(int multiple, int limit) {
@@ -92,7 +105,7 @@ CWSkinEvent* CWSkinRadioSet::GetSkinEvent() const {
 void CWSkinRadioSet::CheckOnly(const CWSCtrl& radio) {
     // A radio that redraws at once calls out, so this walks a copy.
     for (const CWSCtrl& entry : std::vector(m_radios))
-        entry->QueryRadio()->SetCheck(entry == radio);
+        entry->QueryRadio()->SetCheck(entry.IsSameLive(radio));
 }
 
 void CWSkinRadioSet::Toggle(const CWSCtrl& radio) {
@@ -119,8 +132,9 @@ void CWSkinRadioSet::OnBtnKeyDown(CWSCtrl radio, unsigned key, LPARAM lParam, in
         return;
 
     handled = 1;
+    // Radios that have gone are stepped over; past the last live one in that direction the focus stays.
     const int index = FindCtrl(radio);
-    const CWSCtrl target = GetAt(index < 0 ? 0 : std::clamp(index + (back ? -1 : 1), 0, GetCount() - 1));
+    const CWSCtrl target = GetAt(index < 0 ? FindLive(-1, 1) : FindLive(index, back ? -1 : 1));
     if (target.IsNull() || target->HasCtrlFocus())
         return;
     target->SetCtrlFocus();

@@ -119,15 +119,14 @@ void CWSkinCtrlList::SetToMouseWheelMgr(int on) {
 }
 
 int CWSkinCtrlList::FindIndexByItem(IWSkinCtrl* item) {
+    // The child set would take a null handle for the first row that has gone.
     int index = -1;
-    return m_content->GetChildren()->Find(item, index) ? index : -1;
+    return item && m_content->GetChildren()->Find(item, index) ? index : -1;
 }
 
 int CWSkinCtrlList::FindIndexNear(const CWSCtrl& row, int hint) {
-    if (row.IsNull())
-        return -1;
     const std::vector<CWSCtrl>& rows = Rows();
-    return hint >= 0 && hint < std::ssize(rows) && rows[hint] == row ? hint : FindIndexByItem(row);
+    return hint >= 0 && hint < std::ssize(rows) && rows[hint].IsSameLive(row) ? hint : FindIndexByItem(row);
 }
 
 CWSCtrl CWSkinCtrlList::FindItemByPoint(int x, int y) {

@@ -11,9 +11,9 @@ bool HoldsFocus(const CWSkinTabItem& stop, IWSkin& skin, HWND focusWnd) {
     const bool inSkin = focusWnd == skin.GetWnd().m_hWnd;
     switch (stop.m_kind) {
     case CWSkinTabItem::KIND_WND:
-        return stop.m_wnd == focusWnd;
+        return focusWnd && stop.m_wnd == focusWnd;
     case CWSkinTabItem::KIND_CTRL:
-        return inSkin && stop.m_ctrl == skin.GetCtrlFocus();
+        return inSkin && stop.m_ctrl.IsSameLive(skin.GetCtrlFocus());
     case CWSkinTabItem::KIND_RADIO_SET:
         return inSkin && stop.m_radioSet && stop.m_radioSet->FindCtrl(skin.GetCtrlFocus()) != -1;
     default:
@@ -21,10 +21,31 @@ bool HoldsFocus(const CWSkinTabItem& stop, IWSkin& skin, HWND focusWnd) {
     }
 }
 
-/// The control of a stop; for a radio set, its checked radio or else its first.
+/// The control of a stop; for a radio set, the radio that it is entered on.
 CWSCtrl GetCtrlOf(const CWSkinTabItem& stop) {
     CWSkinRadioSet* set = stop.m_radioSet.Get();
-    return set ? set->GetAt(std::max(set->GetSel(), 0)) : stop.m_ctrl;
+    return set ? set->GetEntryRadio() : stop.m_ctrl;
+}
+
+/// A stop whose window or controls have all gone would hold the focus back for ever, so it is passed over.
+bool CanTakeFocus(const CWSkinTabItem& stop) {
+    return stop.m_kind == CWSkinTabItem::KIND_WND ? ::IsWindow(stop.m_wnd) != FALSE : GetCtrlOf(stop).IsNotNull();
+}
+
+/// The stop that the focus moves to, or `end` when it stays where it is.
+CWSkinTabList::Iterator ChooseTarget(CWSkinTabList::Iterator first, CWSkinTabList::Iterator end,
+                                     CWSkinTabList::Iterator current, bool forward, bool wrap) {
+    const auto canTake = [](const CImObT<CWSkinTabItem>& stop) { return CanTakeFocus(*stop); };
+    const auto firstLive = std::find_if(first, end, canTake);
+    if (current == end)
+        return firstLive;
+    if (forward) {
+        const auto next = std::find_if(std::next(current), end, canTake);
+        return next == end && wrap ? firstLive : next;
+    }
+    const auto rend = std::make_reverse_iterator(first);
+    const auto before = std::find_if(std::make_reverse_iterator(current), rend, canTake);
+    return before == rend ? end : std::prev(before.base());
 }
 
 void GiveFocus(const CWSkinTabItem& stop, HWND skinWnd) {
@@ -108,14 +129,9 @@ int CWSkinObj::DoTab(int forward, int wrap) {
     const auto end = m_tabList.GetEnd();
     HWND focusWnd = ::GetFocus();
     const auto current = std::find_if(first, end, [&](const auto& stop) { return HoldsFocus(*stop, *this, focusWnd); });
-    auto target = first;
-    if (current != end) {
-        const bool atEdge = forward == 1 ? std::next(current) == end : current == first;
-        if (!atEdge)
-            target = std::next(current, forward == 1 ? 1 : -1);
-        else if (forward != 1 || wrap != 1)
-            return 1;
-    }
+    const auto target = ChooseTarget(first, end, current, forward == 1, wrap == 1);
+    if (target == end)
+        return 1;
 
     const CWSkinRef self(this);
     const CImObT<CWSkinTabItem> stop = *target;
