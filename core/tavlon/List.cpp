@@ -18,8 +18,6 @@ POSITION NextPosition() {
 
 class List : public IImList {
 public:
-    void SetRule(ImListRule admits) { m_admits = admits; }
-
     int GetCount() const override { return static_cast<int>(m_nodes.size()); }
     POSITION GetHeadPosition() const override { return PositionOf(m_head); }
     POSITION GetTailPosition() const override { return PositionOf(m_tail); }
@@ -82,6 +80,14 @@ public:
         return values;
     }
 
+    ImListRule GetRule() const override { return m_admits; }
+
+    bool KeepRule(ImListRule admits) override {
+        if (!m_admits)
+            m_admits = admits;
+        return m_admits == admits;
+    }
+
 private:
     struct Node {
         POSITION pos;
@@ -128,6 +134,6 @@ private:
 
 CImObT<IImList> CImTavlon::NewList(ImListRule admits) const {
     CImObT<IImList> list = New<List>();
-    static_cast<List*>(list.Get())->SetRule(admits);
+    list->KeepRule(admits);
     return list;
 }

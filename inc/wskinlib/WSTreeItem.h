@@ -34,8 +34,10 @@ class QUILLET_API CWSTreeItem : public CImOQuery {
     /// In display order. Changes show after `IWSTreeCtrl::UpdateTree`. The list refuses, with a null position, a node
     /// that holds this one in its own subtree, this one included.
     CImObT<IImList> GetChildren();
-    /// Ignored, and logged, when a node of the list has this node, or the list itself, in its subtree. Later insertions
-    /// into a list that was not made by `GetChildren` are not checked.
+    /// Ignored, and logged, when a node of the list has this node, or the list itself, in its subtree, or when the list
+    /// follows a rule of another kind. A list of the core (`CImObj::ListOf`, `CImTavlon::NewList`) takes the rule of
+    /// the lists of `GetChildren` and refuses the same insertions from then on. Insertions into a list of the host's
+    /// own `IImList` class cannot be checked: such a list must not be made to hold an ancestor of its node.
     void SetChildren(CImObj list);
 
     /// Only the flag: `IWSTreeCtrl::SetExpand` changes the rows too.

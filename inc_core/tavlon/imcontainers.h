@@ -63,6 +63,13 @@ class TAVLON_API IImList : public CImOQuery {
 
     /// A copy of the values, for a walk during which the list may change.
     virtual ImStlVector Snapshot() const { return {}; }
+
+    /// The rule that the list follows; null while it takes any value. A list of a class other than the core's has none.
+    virtual ImListRule GetRule() const { return nullptr; }
+    /// Gives a list of the core that has no rule yet `admits` as its rule, for every insertion from then on, and
+    /// answers whether the list now follows `admits`. A rule, once given, stays. A list of a class other than the
+    /// core's cannot follow one and answers false.
+    virtual bool KeepRule(ImListRule /*admits*/) { return false; }
 };
 
 /// Values by index, all empty at first.
@@ -154,7 +161,7 @@ class TAVLON_API IImRef : public CImOQuery {
 /// The factory of the containers.
 class TAVLON_API CImTavlon {
 public:
-    /// A list that takes only the values that `admits` accepts, or any value without it.
+    /// A list that takes only the values that `admits` accepts, or any value without it (see `IImList::KeepRule`).
     CImObT<IImList> NewList(ImListRule admits = nullptr) const;
     CImObT<IImSet> NewSet(int count = 0) const;
     CImObT<IImIMap> NewIMap() const;

@@ -50,6 +50,23 @@ TEST_F(ContainerTest, StaleAndForeignPositionsNameNothing) {
     EXPECT_THAT(Numbers(list), ElementsAre(2));
 }
 
+TEST_F(ContainerTest, AListKeepsTheFirstRuleItIsGiven) {
+    constexpr ImListRule odd = [](const IImList&, const CImObj& value) { return value.GetInt() % 2 != 0; };
+    constexpr ImListRule any = [](const IImList&, const CImObj&) { return true; };
+    const CImObT<IImList> list = CImObj::ListOf({1, 2});
+    EXPECT_EQ(list->GetRule(), nullptr);
+    EXPECT_TRUE(list->KeepRule(odd));
+    EXPECT_FALSE(list->KeepRule(any));
+    EXPECT_FALSE(list->KeepRule(nullptr));
+    EXPECT_EQ(list->GetRule(), odd);
+
+    EXPECT_EQ(list->AddTail(4), nullptr);
+    EXPECT_EQ(list->InsertAfter(list->GetHeadPosition(), 6), nullptr);
+    EXPECT_NE(list->AddHead(3), nullptr);
+    EXPECT_THAT(Numbers(list), ElementsAre(3, 1, 2));
+    EXPECT_FALSE(CImObT<IImList>()->KeepRule(odd)) << "the null list";
+}
+
 TEST_F(ContainerTest, PointerListIsMadeOnFirstInsertionAndThenShared) {
     int a = 0;
     int b = 0;

@@ -127,6 +127,48 @@ TEST_F(TreeTest, NoNodeGoesUnderItself) {
     EXPECT_TRUE(TreeRoot()->FindItem("x", 0).IsNull());
 }
 
+TEST_F(TreeTest, AListHandedOverAsChildrenGoesOnRefusingAncestors) {
+    using Insert = POSITION (*)(IImList&, const CImObj&);
+    const std::pair<const char*, Insert> insertions[] = {
+        {"AddTail", [](IImList& list, const CImObj& node) { return list.AddTail(node); }},
+        {"AddHead", [](IImList& list, const CImObj& node) { return list.AddHead(node); }},
+        {"InsertBefore",
+         [](IImList& list, const CImObj& node) { return list.InsertBefore(list.GetTailPosition(), node); }},
+        {"InsertAfter",
+         [](IImList& list, const CImObj& node) { return list.InsertAfter(list.GetHeadPosition(), node); }},
+    };
+    Grow({"a", "a1", "a11", "a12", "b"});
+    const std::pair<const char*, CImObj> reorders[] = {
+        {"ListOf", CImObj::ListOf({nodes["a12"], nodes["a11"]})},
+        {"NewList", g_tavlon->NewList() + nodes["a12"] + nodes["a11"]},
+    };
+    for (const auto& [made, order] : reorders) {
+        nodes["a1"]->SetChildren(order);
+        const CImObT<IImList> children = nodes["a1"]->GetChildren();
+        ASSERT_EQ(children, order) << made;
+        for (const auto& [how, insert] : insertions) {
+            for (const char* dropped : {"a1", "a"}) {
+                log.Clear();
+                ASSERT_EQ(insert(*children, nodes[dropped]), nullptr) << made << " " << how << " " << dropped;
+                EXPECT_TRUE(log.Contains("holds its new parent"));
+            }
+        }
+        EXPECT_EQ(children->GetCount(), 2);
+    }
+    AddNode("a13", nodes["a1"]);
+
+    Tree()->SetExpandAll(1, {}, 1);
+    Tree()->UpdateItemOrder();
+    EXPECT_EQ(Shown(), "a a1 a12 a11 a13 b");
+    EXPECT_TRUE(TreeRoot()->FindItem("x", 0).IsNull());
+
+    log.Clear();
+    const CImObT<IImList> ruled = g_tavlon->NewList([](const IImList&, const CImObj&) { return true; });
+    nodes["b"]->SetChildren(ruled + nodes["a"]);
+    EXPECT_NE(nodes["b"]->GetChildren(), ruled);
+    EXPECT_TRUE(log.Contains("rule of its own"));
+}
+
 TEST_F(TreeTest, ClicksNameTheNodeAndTheListenerExpandsIt) {
     Grow({"a", "a1", "a11", "a2", "b"});
     listener.On("OnTreeClickItemUp", [&](const Notification& heard) {

@@ -70,13 +70,22 @@ CImObT<IImList> CWSTreeItem::GetChildren() {
 }
 
 void CWSTreeItem::SetChildren(CImObj list) {
+    if (_IsNull())
+        return;
     const CImObT<IImList> children = list;
+    if (const ImListRule rule = children->GetRule(); rule && rule != &MayTake) {
+        IM_LOG_FAILED("the new children list follows a rule of its own");
+        return;
+    }
     for (const CImObj& child : children->Snapshot()) {
         if (SubtreeHolds(child, this, children.Get())) {
             IM_LOG_FAILED("the new children hold their parent");
             return;
         }
     }
+    // The host may go on inserting into its list, so the list checks each insertion itself from now on. A list of the
+    // host's own class cannot, and stays unchecked.
+    children->KeepRule(&MayTake);
     _SetObj(m_children, std::move(list));
 }
 
