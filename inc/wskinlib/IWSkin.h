@@ -132,6 +132,9 @@ public:
     virtual CWSCtrl GetCtrlFocus() { return {}; }
     virtual void SetCtrlFocus(CWSCtrl ctrl) {}
     virtual CWSCtrl GetCtrlCapture() { return {}; }
+    /// The capture control hears every mouse message of the window. While it holds a left press the window holds the
+    /// platform's capture, so the drag goes on past the window's edge and over other windows until the release; only
+    /// a drag through the drag manager gives the mouse up to the window under the pointer.
     virtual void SetCtrlCapture(CWSCtrl ctrl) {}
     /// A control kept for the host.
     virtual CWSCtrl GetCtrlCommand() { return {}; }

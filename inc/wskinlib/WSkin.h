@@ -215,6 +215,8 @@ private:
     Answer DeliverWheel(const Message& message);
     void Deliver(const Message& message, CWSCtrl& hit);
     void UpdateCapture(const Message& message);
+    /// Whether the message belongs to a press that a control holds: it goes to that control wherever the pointer is.
+    bool IsHeldByCapture(const Message& message);
     /// Drops the control capture and the window's.
     void EndCapture();
     void CheckMouse();

@@ -1,5 +1,6 @@
 #include "support/SkinTest.h"
 #include "wskinlib/ImDragMgr.h"
+#include "wskinlib/WSkinBtnX.h"
 
 using namespace wnd_lib;
 
@@ -73,6 +74,7 @@ protected:
     static constexpr POINT kNowhere = {200, 200};
     static constexpr POINT kOverNear = {50, 50};
     static constexpr POINT kOverFar = {550, 50};
+    static constexpr POINT kOverOtherWindow = {650, 150};  // on no target
 
     Story story;
     const SkinWindow other{{600, 100, 800, 300}};
@@ -98,6 +100,22 @@ TEST_F(DragTest, AnObjectIsCarriedAcrossWindowsUnderItsView) {
     EXPECT_THAT(story, ElementsAre("enter near", "leave near", "enter far", "drop far", "end"));
     EXPECT_FALSE(g_dragMgr->IsDragging());
     EXPECT_FALSE(view->HasWnd());
+}
+
+TEST_F(DragTest, ADragFromAPressedControlLeavesTheMouseToTheWindowUnderIt) {
+    const CWSCtrl handle = Add<CWSkinBtnExX>({150, 150, 250, 250});
+    handle->QueryBtn()->EnableDragEvent(1);
+    listener.On("OnBtnDrag", [&](auto&) { Begin(); });
+    mouse.Press(kNowhere);
+    ASSERT_TRUE(handle->HasCtrlCapture());
+    DragTo({kNowhere.x + 20, kNowhere.y});
+    ASSERT_TRUE(g_dragMgr->IsDragging());
+    DragTo(kOverOtherWindow);
+    EXPECT_NE(GetCapture(), window.Handle());
+    EXPECT_FALSE(handle->HasCtrlCapture());
+    DragTo(kOverFar);
+    Drop();
+    EXPECT_THAT(story, ElementsAre("enter far", "drop far", "end"));
 }
 
 TEST_F(DragTest, ACancelledDragLeavesItsTarget) {

@@ -73,13 +73,25 @@ TEST_F(CtrlListDragTest, ADropBelowTheRowsAppendsAndOneOutsideTakesTheLastPlaceI
     mouse.MoveTo(At(75));
     mouse.Release();
     EXPECT_THAT(Ids(), ElementsAre(1, 2, 0));
+    EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(2, 0));
+    listener.Forget();
 
-    Lift(50);
-    mouse.MoveTo(At(22));
-    mouse.MoveTo({300, 250});
-    mouse.Release();
-    EXPECT_THAT(Ids(), ElementsAre(1, 0, 2));
-    EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(2, 0, 1, 2));
+    const struct {
+        const char* name;
+        POINT outside;
+        std::vector<int> ids;
+    } cases[] = {{"beside the list", {300, 250}, {1, 0, 2}}, {"below the window", {60, 350}, {1, 2, 0}}};
+    for (const auto& c : cases) {
+        Lift(50);
+        mouse.MoveTo(c.outside);
+        mouse.MoveTo(At(22));
+        mouse.MoveTo(c.outside);
+        mouse.Release();
+        EXPECT_EQ(Ids(), c.ids) << c.name;
+        EXPECT_THAT(Numbers("OnCtrlListDragEnd"), ElementsAre(1, 2)) << c.name;
+        EXPECT_EQ(GetCapture(), nullptr) << c.name;
+        listener.Forget();
+    }
 }
 
 TEST_F(CtrlListDragTest, ADragCutShortBelowTheRowsAppendsTheRowAndSelectsNothing) {

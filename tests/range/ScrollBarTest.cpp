@@ -189,6 +189,20 @@ TEST_P(ScrollBarTest, ReportedPositionsStayWithinTheRange) {
     }
 }
 
+TEST_P(ScrollBarTest, DragGoesOnPastTheWindowsEdge) {
+    constexpr int kOffWindow = 450;  // the window is 400 by 300
+    mouse.Press(At(40));
+    for (const POINT point : {At(65, kOffWindow), At(kOffWindow), At(40), At(65, kOffWindow)})
+        mouse.MoveTo(point);
+    EXPECT_TRUE(ctrl->HasCtrlCapture());
+    mouse.Release();
+
+    EXPECT_THAT(Numbers("ScrollTrack"), ElementsAre(26, 50, 0, 26));
+    EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(26));
+    EXPECT_FALSE(ctrl->HasCtrlCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_P(ScrollBarTest, InterruptedDragIsCommittedOnce) {
     listener.On("ScrollPos", [&](auto&) { ctrl->ResetState(); });
     mouse.Press(At(40));

@@ -48,6 +48,18 @@ TEST_F(SliderTest, ThumbFollowsTheMouseAndTheValueRoundsUp) {
     EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange", "OnSliderPosChange", "OnSliderPosChange", "OnSliderThumbUp"));
 }
 
+TEST_F(SliderTest, ThumbFollowsTheMousePastTheWindowsEdge) {
+    AddSlider();
+    mouse.Press({22, 30});
+    for (const auto& [point, value] : {std::pair{POINT{300, 350}, 10}, {{-50, 30}, 0}, {{52, 30}, 3}, {{57, 350}, 4}}) {
+        DragTo(point);
+        EXPECT_EQ(Slider()->GetValue(), value) << point.x << ", " << point.y;
+    }
+    mouse.Release();
+    EXPECT_FALSE(Slider()->GetPressed());
+    EXPECT_EQ(Heard().back(), "OnSliderThumbUp");
+}
+
 TEST_F(SliderTest, VerticalSliderHasItsMaximumAtTheTop) {
     AddSlider(1);
     EXPECT_EQ(Thumb()->GetRect(), WLRect(20, 120, 25, 125));

@@ -120,12 +120,34 @@ TEST_F(SkinDispatchTest, AControlDisabledWhileItHoldsTheCaptureLetsTheMouseGo) {
     }
 }
 
-TEST_F(SkinDispatchTest, DraggingOverAnotherWindowDropsTheCapture) {
+TEST_F(SkinDispatchTest, AControlHoldsItsPressPastTheWindowsEdgeUntilTheRelease) {
+    const std::pair<const char*, POINT> places[] = {
+        {"below", {20, 200}}, {"beside", {250, 20}}, {"over another window", {-300, 20}}};
+    for (const auto& [name, away] : places) {
+        Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
+        mouse.Press({20, 20});
+        spy->hovered = false;
+        mouse.MoveTo(away);
+        EXPECT_TRUE(spy->hovered) << name;
+        EXPECT_EQ(GetCapture(), host.m_hWnd) << name;
+        EXPECT_TRUE(spy->HasCtrlCapture()) << name;
+
+        mouse.Release();
+        EXPECT_THAT(spy->Take(), ElementsAre("down", "up")) << name;
+        EXPECT_EQ(GetCapture(), nullptr) << name;
+        EXPECT_TRUE(skin.GetCtrlCapture().IsNull()) << name;
+        Wait(100);
+        EXPECT_FALSE(spy->hovered) << name;
+        Remove(spy);
+    }
+}
+
+TEST_F(SkinDispatchTest, OverAnotherWindowACaptureThatNoControlHoldsEnds) {
     Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
     mouse.Press({20, 20});
+    skin.SetCtrlCapture({});  // the window keeps the platform's capture
     mouse.MoveTo({-300, 20});
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
     EXPECT_FALSE(spy->hovered);
 }
 

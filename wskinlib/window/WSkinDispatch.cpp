@@ -152,7 +152,10 @@ CWSkinObj::Answer CWSkinObj::OfferToListener(const Message& message) {
 
 CWSkinObj::Answer CWSkinObj::HandleBeforeControls(const Message& message) {
     const CWSkinRef self(this);
-    if (message.IsMouse() && IsOverOtherWindow(m_hWnd, message.id, message.wParam, message.Point()) && self) {
+    // Past the window's edge the pointer is over the desktop, which is another window too; a drag that a control holds
+    // goes on there all the same.
+    if (message.IsMouse() && !IsHeldByCapture(message) &&
+        IsOverOtherWindow(m_hWnd, message.id, message.wParam, message.Point()) && self) {
         ResetCtrlState();
         if (self)
             EndCapture();

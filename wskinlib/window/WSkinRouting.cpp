@@ -28,6 +28,15 @@ constexpr MouseRoute kMouseRoutes[] = {
     {WM_RBUTTONUP, &IWSkinCtrl::OnRButtonUp, true},          {WM_MBUTTONUP, &IWSkinCtrl::OnMButtonUp, true},
 };
 
+const MouseRoute* FindRoute(UINT message) {
+    return std::ranges::find(kMouseRoutes, message, &MouseRoute::message);
+}
+
+bool EndsCapture(UINT message) {
+    const MouseRoute* route = FindRoute(message);
+    return route != std::end(kMouseRoutes) && route->endsCapture;
+}
+
 HCURSOR GetArrow() {
     static const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
     return arrow;
@@ -196,8 +205,8 @@ CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
 
 void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     const CWSCtrl target = m_capture.IsNotNull() ? m_capture : hit.IsNotNull() ? hit : m_root;
-    const auto* route = std::ranges::find(kMouseRoutes, message.id, &MouseRoute::message);
-    const bool endsCapture = route != std::end(kMouseRoutes) && route->endsCapture;
+    const MouseRoute* route = FindRoute(message.id);
+    const bool endsCapture = EndsCapture(message.id);
     if (target->CanProcessMsg() != 1 || message.id == WM_SIZE) {
         // A control that was disabled or hidden while it held the capture does not hear the release, but it must not
         // keep every later mouse message of the window for itself either.
@@ -229,6 +238,14 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
         EndCapture();
     else
         UpdateCapture(message);
+}
+
+bool CWSkinObj::IsHeldByCapture(const Message& message) {
+    constexpr WPARAM kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+    if (m_capture.IsNull() || !((message.wParam & kButtons) || EndsCapture(message.id)))
+        return false;
+    // During a drag through the drag manager the window under the pointer has the mouse: it may be the one to drop on.
+    return g_dragMgr->GetCurSpace().IsNull();
 }
 
 void CWSkinObj::EndCapture() {
