@@ -37,7 +37,11 @@ X* SharedNull(const char* key) {
     static void* const* slot = nullptr;
     if (!slot || !*slot) [[unlikely]] {
         slot = kThisModule.Publish(key, []() -> void* {
-            alignas(X) static std::byte storage[sizeof(X)];
+            // Each file that uses this null object emits a copy of the storage for the linker to fold into one. The
+            // compiler may align a copy more strictly in one file than in another, which pads it to another size;
+            // rounded up to a fixed alignment, every copy has the same size.
+            constexpr std::size_t kAlign = alignof(X) > 16 ? alignof(X) : 16;
+            alignas(kAlign) static std::byte storage[(sizeof(X) + kAlign - 1) / kAlign * kAlign];
             return new (storage) X;
         });
     }
