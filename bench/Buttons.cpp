@@ -47,7 +47,7 @@ public:
         button->SetFromLTWH(rect.left, rect.top, rect.Width(), rect.Height(), 1);
     }
 
-    void MoveTo(WLPoint point) { SendMessageW(m_stage, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y)); }
+    void MoveTo(WLPoint point) { SendMove(m_stage, point); }
 
 private:
     SkinStage m_stage;
@@ -89,21 +89,22 @@ private:
     FloorStage m_stage{[this](const WLDC& dc) { Draw(dc); }};
 };
 
-/// The floor of a hover: a bare window that fills the place of the button under the pointer again.
+/// The floor of a hover: a bare window that, told of a move, fills the place of the button under the pointer again.
 class BareButtons {
 public:
     static constexpr const char* kSide = FloorStage::kSide;
 
     HWND Window() const { return m_stage.Window(); }
     void Add(const WLRect&, const wchar_t*) {}
+    void MoveTo(WLPoint point) { SendMove(Window(), point); }
 
-    void MoveTo(WLPoint point) {
+private:
+    void Invalidate(WLPoint point) const {
         if (const std::optional<WLRect> place = PlaceAt(point))
             InvalidateRect(Window(), &*place, FALSE);
     }
 
-private:
-    FloorStage m_stage;
+    FloorStage m_stage{{}, [this](WLPoint point) { Invalidate(point); }};
 };
 
 template <class View>

@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include <windowsx.h>
+
 #include "examples/gallery/Screenshot.h"
 
 using namespace wnd_lib;
@@ -14,6 +16,10 @@ constexpr DWORD kScreenDelayMs = 200;
 
 CImObT<_WLResFont> DefaultFont() {
     return QO_GetGlobal()->GetResFont(kDefaultFontFace, kDefaultFontSize, FW_NORMAL);
+}
+
+void SendMove(HWND wnd, WLPoint point) {
+    SendMessageW(wnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
 }
 
 void PaintDamage(HWND wnd) {
@@ -57,13 +63,18 @@ SkinStage::SkinStage(int width, int height) : Stage(width, height) {
     Show();
 }
 
-FloorStage::FloorStage(Draw draw) : Stage(kWidth, kHeight), m_draw(std::move(draw)) {
+FloorStage::FloorStage(Draw draw, Move move)
+    : Stage(kWidth, kHeight), m_draw(std::move(draw)), m_move(std::move(move)) {
     Show();
 }
 
 LRESULT FloorStage::ProcessMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_ERASEBKGND)
         return TRUE;  // the paint fills all that is due
+    if (msg == WM_MOUSEMOVE && m_move) {
+        m_move({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    }
     if (msg != WM_PAINT)
         return Stage::ProcessMessage(msg, wParam, lParam);
     Paint();

@@ -10,6 +10,8 @@ namespace bench {
 /// The font of the library's texts and captions unless they are given another.
 CImObT<wnd_lib::_WLResFont> DefaultFont();
 
+/// Tells the window that the mouse moved to `point`, as the system would.
+void SendMove(HWND wnd, wnd_lib::WLPoint point);
 /// Paints whatever is due in a window and its children.
 void PaintDamage(HWND wnd);
 void InvalidateAll(HWND wnd);
@@ -56,13 +58,15 @@ private:
 
 /// The least that the platform needs to put the same pixels on the screen as the library: a bare window that paints
 /// what is due into a borrowed memory bitmap, as the skin does, fills it with the ground, lets `draw` draw on it with
-/// the background mode transparent, and copies it to the screen. It is a view of its own, whose side is the floor.
+/// the background mode transparent, and copies it to the screen. `move` hears where the mouse moved to, as the skin
+/// does. It is a view of its own, whose side is the floor.
 class FloorStage : public Stage {
 public:
     static constexpr const char* kSide = "floor";
     using Draw = std::function<void(const wnd_lib::WLDC& dc)>;
+    using Move = std::function<void(wnd_lib::WLPoint point)>;
 
-    explicit FloorStage(Draw draw = {});
+    explicit FloorStage(Draw draw = {}, Move move = {});
     ~FloorStage() override { DestroyWindow(); }
 
     HWND Window() const { return m_hWnd; }
@@ -73,6 +77,7 @@ private:
     void Paint();
 
     Draw m_draw;
+    Move m_move;
 };
 
 /// Where the platform's controls are measured.

@@ -119,8 +119,8 @@ public:
     virtual int LoadConfig(const char* name) { return 0; }
 
     /// The window that the control lives in; null before `Create`, after `Destroy`, and once that skin object is gone.
-    /// It is the window that it was created in: `AttachToNewParent` under a parent in another window leaves it as it
-    /// was.
+    /// It is the window that it was created in unless `SetOwner` changes it: `AttachToNewParent` under a parent in
+    /// another window leaves it as it was.
     virtual void SetOwner(IWSkin* owner) {}
     virtual IWSkin* GetOwner() { return nullptr; }
     virtual CImObT<IWSkinPos> GetSkinCtrlPos() { return {}; }

@@ -20,7 +20,7 @@ class CWSkinTabItem : public CImOQuery {
 
 /// The order in which `IWSkin::DoTab` moves the focus. It takes stops only while its window is skinned.
 ///
-/// It owns none of them and never drops one by itself: a destroyed one stays, and the Tab key passes over it.
+/// It owns none of them and never drops one by itself: a destroyed one stays, and `DoTab` passes over it.
 class QUILLET_API CWSkinTabList {
 public:
     using Iterator = std::list<CImObT<CWSkinTabItem>>::iterator;
