@@ -1,12 +1,39 @@
 #include "wskinlib/WLWndHook.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 #include "FaultGuard.h"
 #include "tavlon/imlog.h"
+#include "tavlon/immortal.h"
 #include "wskinlib/WSkinLib.h"
 
 namespace wnd_lib {
 
 namespace {
+
+/// Every live hook, by window and property name. A message looks its hook up here: reading the property would cost a
+/// trip to the window server on each one. An entry lives exactly as long as the property that it mirrors, and like
+/// windows, hooks are made and called on the user-interface thread only.
+using HookMap = std::unordered_multimap<HWND, std::pair<std::wstring, WLWndHook*>>;
+
+HookMap& Hooks() {
+    return Immortal<HookMap>();
+}
+
+WLWndHook* FindHook(HWND wnd, const wchar_t* propName) {
+    const auto [first, last] = Hooks().equal_range(wnd);
+    const auto found = std::find_if(first, last, [&](const auto& entry) { return entry.second.first == propName; });
+    return found == last ? nullptr : found->second.second;
+}
+
+void ForgetHook(HWND wnd, const WLWndHook* hook) {
+    const auto [first, last] = Hooks().equal_range(wnd);
+    const auto found = std::find_if(first, last, [&](const auto& entry) { return entry.second.second == hook; });
+    if (found != last)
+        Hooks().erase(found);
+}
 
 WNDPROC ReplaceProc(HWND wnd, WNDPROC procedure, bool wide) {
     const auto setLong = wide ? ::SetWindowLongPtrW : ::SetWindowLongPtrA;
@@ -44,6 +71,7 @@ int WLWndHook::CreateHook(HWND wnd, const wchar_t* propName, WNDPROC procedure) 
     }
     m_hWnd = wnd;
     m_propName = propName;
+    Hooks().emplace(wnd, std::pair(m_propName, this));
     g_logMsgMgr->AddWnd(wnd);
     return 1;
 }
@@ -53,12 +81,13 @@ void WLWndHook::DestroyHook() {
     if (!wnd || !m_replacedProc)
         return;
     g_logMsgMgr->RemoveWnd(wnd);
+    ForgetHook(wnd, this);
     ::RemovePropW(wnd, std::exchange(m_propName, {}).c_str());
     ReplaceProc(wnd, std::exchange(m_replacedProc, nullptr), m_wideCalls);
 }
 
 LRESULT WLWndHook::CallCustomProc(const wchar_t* propName, HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* hook = static_cast<WLWndHook*>(::GetPropW(wnd, propName));
+    WLWndHook* hook = FindHook(wnd, propName);
     if (!hook)
         return ::DefWindowProcW(wnd, message, wParam, lParam);
 
@@ -66,7 +95,7 @@ LRESULT WLWndHook::CallCustomProc(const wchar_t* propName, HWND wnd, UINT messag
     const LRESULT result = hook->ProcessMessage(message, wParam, lParam);
     g_logMsgMgr->AfterMsg(wnd, message, wParam, lParam);
     // A hook that was deleted meanwhile has taken its property along.
-    if (message == WM_NCDESTROY && ::GetPropW(wnd, propName) == hook)
+    if (message == WM_NCDESTROY && FindHook(wnd, propName) == hook)
         hook->DestroyHook();
     return result;
 }

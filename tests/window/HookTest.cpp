@@ -24,6 +24,47 @@ TEST_F(HookTest, PassesMessagesOnAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(hook.m_hWnd, nullptr);
 }
 
+/// Counts the `WM_USER` messages that reach it under a property name of its own.
+struct NamedHook : wnd_lib::TWLWndHook<NamedHook> {
+    static const wchar_t* ____GetHookName() { return L"NamedHook"; }
+    LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        heard += message == WM_USER;
+        return WLWndHook::ProcessMessage(message, wParam, lParam);
+    }
+    int heard = 0;
+};
+
+TEST_F(HookTest, EachHookOfAWindowHearsItsOwnMessagesUntilItLeaves) {
+    HostWnd first;
+    HostWnd second;
+    struct : WLWndHook {
+        LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+            heard += message == WM_USER;
+            return WLWndHook::ProcessMessage(message, wParam, lParam);
+        }
+        int heard = 0;
+    } plain;
+    NamedHook named;
+    ASSERT_TRUE(plain.CreateHook(first, nullptr, nullptr));
+    ASSERT_TRUE(named.CreateHook(first));
+    EXPECT_EQ(first.SendMessageW(WM_USER), HostWnd::kAnswer);
+    EXPECT_EQ(plain.heard, 1);
+    EXPECT_EQ(named.heard, 1);
+
+    ASSERT_TRUE(named.CreateHook(second));
+    EXPECT_EQ(first.SendMessageW(WM_USER), HostWnd::kAnswer);
+    EXPECT_EQ(second.SendMessageW(WM_USER), HostWnd::kAnswer);
+    EXPECT_EQ(plain.heard, 2);
+    EXPECT_EQ(named.heard, 2) << "from the second window only";
+
+    plain.DestroyHook();
+    ASSERT_TRUE(plain.CreateHook(second, nullptr, nullptr));
+    EXPECT_EQ(first.SendMessageW(WM_USER), HostWnd::kAnswer);
+    EXPECT_EQ(second.SendMessageW(WM_USER), HostWnd::kAnswer);
+    EXPECT_EQ(plain.heard, 3);
+    EXPECT_EQ(named.heard, 3);
+}
+
 TEST_F(HookTest, RefusesWhatItCannotSubclass) {
     CWSkinObj skin;
     for (HWND wnd : {HWND{}, GetDesktopWindow(), window.Handle()}) {
