@@ -63,6 +63,37 @@ TEST_F(SkinPaintTest, TheListenerPaintsUnderOverOrInsteadOfTheControls) {
     EXPECT_EQ(Paint()->Count(kRed), 0);
 }
 
+TEST_F(SkinPaintTest, EachTextHasItsOwnFontAndTheListenerFindsTheContextAsItWas) {
+    const CImObT<_WLResFont> large = QO_GetGlobal()->GetResFont(kDefaultFontFace, 30, FW_BOLD);
+    const CImObT<_WLResFont> small = QO_GetGlobal()->GetResFont(kDefaultFontFace, 10, FW_NORMAL);
+    const auto write = [&](Spy* writer, const CImObT<_WLResFont>& font, COLORREF color) {
+        writer->color = kWhite;
+        writer->react = [=, this] {
+            WLRect rect = writer->GetRect();
+            g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect,
+                                   static_cast<HFONT>(font->GetFont()->m_hObject), color, L"█", DT_SINGLELINE, 0);
+        };
+    };
+    write(spy, large, kBlue);
+    write(AddSpy(Skin(), {120, 10, 220, 110}), small, kGreen);
+    write(AddSpy(Skin(), {230, 10, 330, 110}), large, kRed);
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, WLDC& dc) override { atBegin = ::GetCurrentObject(dc, OBJ_FONT); }
+        void OnSkinPaintEnd(IWSkin*, WLDC& dc) override { atEnd = ::GetCurrentObject(dc, OBJ_FONT); }
+        HGDIOBJ atBegin = nullptr;
+        HGDIOBJ atEnd = nullptr;
+    } watcher;
+    Skin()->SetSkinEvent(&watcher);
+    const auto canvas = Paint();
+    Skin()->SetSkinEvent(&listener);
+
+    const int largeHeight = canvas->BoundsOf(kBlue).Height();
+    EXPECT_GT(largeHeight, 2 * canvas->BoundsOf(kGreen).Height());
+    EXPECT_EQ(canvas->BoundsOf(kRed).Height(), largeHeight);
+    EXPECT_EQ(watcher.atEnd, watcher.atBegin);
+    EXPECT_EQ(::GetCurrentObject(*canvas, OBJ_FONT), watcher.atBegin);
+}
+
 TEST_F(SkinPaintTest, TheCacheIsRenderedOnlyWhereItIsOutOfDate) {
     const RECT left = {20, 20, 40, 40};
     const RECT right = {40, 20, 60, 40};

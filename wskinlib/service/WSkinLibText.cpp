@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "control/PaintFonts.h"
 #include "control/ScopedCharExtra.h"
 #include "corvane/img.h"
 #include "service/WSkinLibObj.h"
@@ -37,7 +38,7 @@ void CWSkinLib::DrawTextGDI(HDC dc, RECT* rect, HFONT font, COLORREF color, cons
         return;
 
     const ScopedCharExtra spacing(dc, std::max(charExtra, 0));
-    const WLScopedSelect selected(dc, font);
+    const WLScopedSelect selected = SelectTextFont(dc, font);
     ::SetTextColor(dc, color);
     ::SetBkMode(dc, TRANSPARENT);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "control/PaintFonts.h"
 #include "pellow/wndlib.h"
 #include "tavlon/imlog.h"
 #include "window/WSkinInternal.h"
@@ -142,7 +143,10 @@ void CWSkinObj::Render(WLDC& dc, WLRect client, const CWSCtrl& ctrl) {
     GetBkDraw()->Draw(dc, client, 0);
     if (IsLive(self))
         GetSkinEvent()->OnSkinPaintBegin(this, dc);
-    ctrl->OnPaint(dc);
+    {
+        const ScopedPaintFonts fonts(dc);
+        ctrl->OnPaint(dc);
+    }
     if (IsLive(self) && HasSkinEvent()) {
         dc.ClipInit(clip);  // it is still cut to the control that was painted last
         GetSkinEvent()->OnSkinPaintEnd(this, dc);
@@ -185,7 +189,10 @@ bool CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
     const CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
     WLDC memory(surface->GetDC());
     SetDCClipRect(client);  // an earlier paint may have left a smaller one
-    (ctrl.IsNotNull() ? ctrl : GetRootCtrl())->OnPaint(memory);
+    {
+        const ScopedPaintFonts fonts(memory);
+        (ctrl.IsNotNull() ? ctrl : GetRootCtrl())->OnPaint(memory);
+    }
     memory.SelectClipRgn(nullptr);
     ::GdiFlush();
     if (IsLive(self))
