@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "wskinlib/WSCtrl.h"
@@ -22,7 +23,7 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
         Walker& operator=(const Walker&) = delete;
 
         struct Iterator {
-            const CWSCtrl& operator*() const { return walker->m_current; }
+            const CWSCtrl& operator*() const { return *walker->m_current; }
             void operator++() { walker->Advance(); }
             bool operator==(std::default_sentinel_t) const { return walker->m_done; }
 
@@ -43,7 +44,7 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
         IWSCtrlSet& m_set;
         CImObj m_keepAlive;
         Walker* m_outer;
-        CWSCtrl m_current;
+        std::optional<CWSCtrl> m_current;
         int m_boundary;  ///< the index between the visited and the unvisited children
         bool m_backwards;
         bool m_done = false;

@@ -52,8 +52,8 @@ void CWSkinCtrl::OnMouseWheel(int x, int y, short delta, unsigned flags) {
 LRESULT CWSkinCtrl::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
     const CWSCtrl self(this);
     LRESULT result = GetEventCtrl()->_ProcessMessage(message, wParam, lParam, handled);
-    if (handled != 1)
-        result = self->GetChildren()->ProcessMessage(message, wParam, lParam, handled);
+    if (handled != 1 && self.IsNotNull() && m_children->GetCount() > 0)
+        result = GetChildren()->ProcessMessage(message, wParam, lParam, handled);
     return handled == 1 ? result : 0;
 }
 

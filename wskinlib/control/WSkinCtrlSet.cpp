@@ -54,7 +54,15 @@ void Broadcast(IWSCtrlSet& set, int x, int y, Rest... rest) {
     }
 }
 
+bool HasOwnListener(const CWSCtrl& child) {
+    return child->GetOwner() && child->GetSkinEvent() != g_skinLib->GetDefSkinEvent();
+}
+
 void PaintChild(WLDC& dc, const CWSCtrl& child) {
+    // Most children of a large set lie outside a small clip and have no listener that hears of their painting.
+    if (child->GetRect().Intersect(child->GetOwner()->GetDCClipRect()).IsRectEmpty() && !HasOwnListener(child))
+        return;
+
     const CWSCtrl parent = child->GetParent();
     const WLRect limit = parent.IsNull() ? kPaintLimit : parent->GetRect().Intersect(kPaintLimit);
     if (!Touches(child->GetRect(), limit))
@@ -65,7 +73,7 @@ void PaintChild(WLDC& dc, const CWSCtrl& child) {
         const CWSDCClipLock clip(dc, rect, child->GetOwner(), CWSDCClipLock::kNested);
         child->OnPaint(dc);
     }
-    if (child->GetOwner() && child->GetSkinEvent() != g_skinLib->GetDefSkinEvent()) {
+    if (HasOwnListener(child)) {
         const CWSDCClipLock clip(dc, rect, child->GetOwner(), CWSDCClipLock::kNested);
         child->GetSkinEvent()->OnSkinCtrlPainted(dc, child);
     }
@@ -89,7 +97,10 @@ void IWSCtrlSet::Walker::Advance() {
     while (!m_done && m_boundary != (m_backwards ? 0 : m_set.GetCount())) {
         const CWSCtrl& child = m_set.m_children[m_backwards ? --m_boundary : m_boundary++];
         if (child.IsNotNull()) {
-            m_current = child;
+            // Unlike an assignment, a copy keeps the part of the reference that the entry has looked up already. It
+            // is made before the previous child is let go, which may change the set.
+            CWSCtrl next(child);
+            m_current.emplace(std::move(next));
             return;
         }
     }
