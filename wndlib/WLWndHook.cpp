@@ -14,8 +14,9 @@ namespace wnd_lib {
 namespace {
 
 /// Every live hook, by window and property name. A message looks its hook up here: reading the property would cost a
-/// trip to the window server on each one. An entry lives exactly as long as the property that it mirrors, and like
-/// windows, hooks are made and called on the user-interface thread only.
+/// trip to the window server on each one. An entry goes with its hook or when the hook hears WM_NCDESTROY; one whose
+/// window died unheard is dropped when a hook of that name comes to a window of that handle. Like windows, hooks are
+/// made and called on the user-interface thread only.
 using HookMap = std::unordered_multimap<HWND, std::pair<std::wstring, WLWndHook*>>;
 
 HookMap& Hooks() {
@@ -26,6 +27,11 @@ WLWndHook* FindHook(HWND wnd, const wchar_t* propName) {
     const auto [first, last] = Hooks().equal_range(wnd);
     const auto found = std::find_if(first, last, [&](const auto& entry) { return entry.second.first == propName; });
     return found == last ? nullptr : found->second.second;
+}
+
+/// Drops what is left of hooks of that name on a window that has no such property any more.
+void ForgetStaleHooks(HWND wnd, const std::wstring& propName) {
+    std::erase_if(Hooks(), [&](const auto& entry) { return entry.first == wnd && entry.second.first == propName; });
 }
 
 void ForgetHook(HWND wnd, const WLWndHook* hook) {
@@ -71,6 +77,7 @@ int WLWndHook::CreateHook(HWND wnd, const wchar_t* propName, WNDPROC procedure) 
     }
     m_hWnd = wnd;
     m_propName = propName;
+    ForgetStaleHooks(wnd, m_propName);
     Hooks().emplace(wnd, std::pair(m_propName, this));
     g_logMsgMgr->AddWnd(wnd);
     return 1;

@@ -66,17 +66,22 @@ TEST_F(SkinPaintTest, TheListenerPaintsUnderOverOrInsteadOfTheControls) {
 TEST_F(SkinPaintTest, EachTextHasItsOwnFontAndTheListenerFindsTheContextAsItWas) {
     const CImObT<_WLResFont> large = QO_GetGlobal()->GetResFont(kDefaultFontFace, 30, FW_BOLD);
     const CImObT<_WLResFont> small = QO_GetGlobal()->GetResFont(kDefaultFontFace, 10, FW_NORMAL);
-    const auto write = [&](Spy* writer, const CImObT<_WLResFont>& font, COLORREF color) {
+    constexpr COLORREF kMagenta = RGB(255, 0, 255);
+    const auto write = [&](Spy* writer, HFONT font, COLORREF color) {
         writer->color = kWhite;
         writer->react = [=, this] {
             WLRect rect = writer->GetRect();
-            g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect,
-                                   static_cast<HFONT>(font->GetFont()->m_hObject), color, L"█", DT_SINGLELINE, 0);
+            g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, font, color, L"█", DT_SINGLELINE, 0);
         };
     };
-    write(spy, large, kBlue);
-    write(AddSpy(Skin(), {120, 10, 220, 110}), small, kGreen);
-    write(AddSpy(Skin(), {230, 10, 330, 110}), large, kRed);
+    const auto handle = [](const CImObT<_WLResFont>& font) { return static_cast<HFONT>(font->GetFont()->m_hObject); };
+    write(spy, handle(large), kBlue);
+    write(AddSpy(Skin(), {120, 10, 220, 110}), handle(small), kGreen);
+    write(AddSpy(Skin(), {230, 10, 330, 110}), handle(large), kRed);
+    // A text without a font of its own draws in the context's, whatever the text before it chose.
+    write(AddSpy(Skin(), {10, 120, 110, 220}), nullptr, kYellow);
+    write(AddSpy(Skin(), {120, 120, 220, 220}), handle(large), RGB(0, 255, 255));
+    write(AddSpy(Skin(), {230, 120, 330, 220}), nullptr, kMagenta);
     struct : CWSkinEvent {
         void OnSkinPaintBegin(IWSkin*, WLDC& dc) override { atBegin = ::GetCurrentObject(dc, OBJ_FONT); }
         void OnSkinPaintEnd(IWSkin*, WLDC& dc) override { atEnd = ::GetCurrentObject(dc, OBJ_FONT); }
@@ -90,6 +95,8 @@ TEST_F(SkinPaintTest, EachTextHasItsOwnFontAndTheListenerFindsTheContextAsItWas)
     const int largeHeight = canvas->BoundsOf(kBlue).Height();
     EXPECT_GT(largeHeight, 2 * canvas->BoundsOf(kGreen).Height());
     EXPECT_EQ(canvas->BoundsOf(kRed).Height(), largeHeight);
+    EXPECT_LT(canvas->BoundsOf(kYellow).Height(), largeHeight);
+    EXPECT_EQ(canvas->BoundsOf(kMagenta).Height(), canvas->BoundsOf(kYellow).Height());
     EXPECT_EQ(watcher.atEnd, watcher.atBegin);
     EXPECT_EQ(::GetCurrentObject(*canvas, OBJ_FONT), watcher.atBegin);
 }

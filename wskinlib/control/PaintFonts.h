@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <utility>
+#include <array>
+#include <cstddef>
 
 #include "corvane/wldc.h"
 
@@ -11,39 +12,53 @@
 /// the next text is most often in the same font, which then needs no selection at all.
 class ScopedPaintFonts {
 public:
-    explicit ScopedPaintFonts(HDC dc)
-        : m_dc(dc), m_found(::GetCurrentObject(dc, OBJ_FONT)), m_outer(std::exchange(s_innermost, this)) {}
+    explicit ScopedPaintFonts(HDC dc) : m_dc(dc), m_found(::GetCurrentObject(dc, OBJ_FONT)), m_depth(s_count) {
+        if (s_count < s_paints.size())
+            s_paints[s_count++] = {dc, m_found};
+    }
     ScopedPaintFonts(const ScopedPaintFonts&) = delete;
     ScopedPaintFonts& operator=(const ScopedPaintFonts&) = delete;
     ~ScopedPaintFonts() {
-        s_innermost = m_outer;
+        // Also forgets any paint inside this one whose frame a caught fault abandoned without running its destructor.
+        s_count = m_depth;
         if (::GetCurrentObject(m_dc, OBJ_FONT) != m_found)
             ::SelectObject(m_dc, m_found);
     }
 
-    /// Whether a paint on `dc` is under way.
-    static bool Covers(HDC dc) {
-        for (const ScopedPaintFonts* paint = s_innermost; paint; paint = paint->m_outer) {
-            if (paint->m_dc == dc)
-                return true;
+    /// The font that `dc` had when its paint began; null when no paint on it is under way.
+    static HGDIOBJ FoundOn(HDC dc) {
+        for (std::size_t i = s_count; i-- > 0;) {
+            if (s_paints[i].dc == dc)
+                return s_paints[i].found;
         }
-        return false;
+        return nullptr;
     }
 
 private:
-    static inline const ScopedPaintFonts* s_innermost = nullptr;
+    struct Paint {
+        HDC dc;
+        HGDIOBJ found;
+    };
+
+    // Held by value: a fault may abandon a paint's frame, and what is left here must still be safe to read. Paints
+    // nested deeper than this go without, and put each font back after its text.
+    static inline std::array<Paint, 16> s_paints{};
+    static inline std::size_t s_count = 0;
 
     HDC m_dc;
     HGDIOBJ m_found;
-    const ScopedPaintFonts* m_outer;
+    std::size_t m_depth;
 };
 
 /// Selects the font of one text for the length of the answer's scope. Inside a `ScopedPaintFonts` of the same
-/// context the font stays selected afterwards, and is selected only when another is in place.
+/// context the font stays selected afterwards, and is selected only when another is in place; a text without a font
+/// of its own draws there in the font that the context had when the paint began, as it would outside a paint.
 inline wnd_lib::WLScopedSelect SelectTextFont(HDC dc, HFONT font) {
-    if (!font || !ScopedPaintFonts::Covers(dc))
+    const HGDIOBJ found = ScopedPaintFonts::FoundOn(dc);
+    if (!found)
         return {dc, HGDIOBJ{font}};
-    if (::GetCurrentObject(dc, OBJ_FONT) != font)
-        ::SelectObject(dc, font);
+    const HGDIOBJ wanted = font ? HGDIOBJ{font} : found;
+    if (::GetCurrentObject(dc, OBJ_FONT) != wanted)
+        ::SelectObject(dc, wanted);
     return {dc, HGDIOBJ{}};
 }

@@ -59,8 +59,12 @@ bool HasOwnListener(const CWSCtrl& child) {
 }
 
 void PaintChild(WLDC& dc, const CWSCtrl& child) {
+    // A child moved under a parent in another window keeps its owner, which may have gone since.
+    IWSkin* owner = child->GetOwner();
+    if (!owner)
+        return;
     // Most children of a large set lie outside a small clip and have no listener that hears of their painting.
-    if (child->GetRect().Intersect(child->GetOwner()->GetDCClipRect()).IsRectEmpty() && !HasOwnListener(child))
+    if (child->GetRect().Intersect(owner->GetDCClipRect()).IsRectEmpty() && !HasOwnListener(child))
         return;
 
     const CWSCtrl parent = child->GetParent();
