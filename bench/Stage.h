@@ -56,7 +56,7 @@ private:
     CWSkinObj m_skin;
 };
 
-/// The least that the platform needs to put the same texts on the screen as the library: a bare window that paints
+/// The least that the platform needs to paint what is due as the library does, texts and all: a bare window that paints
 /// what is due into a borrowed memory bitmap, as the skin does, fills it with the ground, lets `draw` draw on it with
 /// the background mode transparent, and copies it to the screen. `move` hears where the mouse moved to, as the skin
 /// does. It is a view of its own, whose side is the floor.

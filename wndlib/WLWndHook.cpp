@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "FaultGuard.h"
+#include "control/PaintFonts.h"
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
 #include "wskinlib/WSkinLib.h"
@@ -31,7 +32,9 @@ WLWndHook* FindHook(HWND wnd, const wchar_t* propName) {
 
 /// Drops what is left of hooks of that name on a window that has no such property any more.
 void ForgetStaleHooks(HWND wnd, const std::wstring& propName) {
-    std::erase_if(Hooks(), [&](const auto& entry) { return entry.first == wnd && entry.second.first == propName; });
+    const auto [first, last] = Hooks().equal_range(wnd);
+    for (auto entry = first; entry != last;)
+        entry = entry->second.first == propName ? Hooks().erase(entry) : std::next(entry);
 }
 
 void ForgetHook(HWND wnd, const WLWndHook* hook) {
@@ -89,8 +92,13 @@ void WLWndHook::DestroyHook() {
         return;
     g_logMsgMgr->RemoveWnd(wnd);
     ForgetHook(wnd, this);
-    ::RemovePropW(wnd, std::exchange(m_propName, {}).c_str());
-    ReplaceProc(wnd, std::exchange(m_replacedProc, nullptr), m_wideCalls);
+    const std::wstring propName = std::exchange(m_propName, {});
+    const WNDPROC replaced = std::exchange(m_replacedProc, nullptr);
+    // A window that died unheard may have given its handle to another, which this hook must leave alone.
+    if (::GetPropW(wnd, propName.c_str()) != this)
+        return;
+    ::RemovePropW(wnd, propName.c_str());
+    ReplaceProc(wnd, replaced, m_wideCalls);
 }
 
 LRESULT WLWndHook::CallCustomProc(const wchar_t* propName, HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -119,8 +127,10 @@ LRESULT WLWndHook::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     auto call = [&] {
         result = (m_wideCalls ? ::CallWindowProcW : ::CallWindowProcA)(m_replacedProc, m_hWnd, message, wParam, lParam);
     };
+    const std::size_t paints = ScopedPaintFonts::Depth();
     if (CallGuarded([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call))
         return result;
+    ScopedPaintFonts::Forget(paints);  // the fault skipped the ends of any paints that it interrupted
     if (CarriesKeystroke(message))
         wParam = lParam = 0;  // it may belong to a password
     IM_LOG_ERR("WndHook : err %u , %u , %u", message, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));

@@ -95,6 +95,7 @@ TEST_F(SkinPaintTest, EachTextHasItsOwnFontAndTheListenerFindsTheContextAsItWas)
     const int largeHeight = canvas->BoundsOf(kBlue).Height();
     EXPECT_GT(largeHeight, 2 * canvas->BoundsOf(kGreen).Height());
     EXPECT_EQ(canvas->BoundsOf(kRed).Height(), largeHeight);
+    EXPECT_GT(canvas->BoundsOf(kYellow).Height(), 0);
     EXPECT_LT(canvas->BoundsOf(kYellow).Height(), largeHeight);
     EXPECT_EQ(canvas->BoundsOf(kMagenta).Height(), canvas->BoundsOf(kYellow).Height());
     EXPECT_EQ(watcher.atEnd, watcher.atBegin);

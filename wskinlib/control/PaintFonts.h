@@ -12,7 +12,8 @@
 /// the next text is most often in the same font, which then needs no selection at all.
 class ScopedPaintFonts {
 public:
-    explicit ScopedPaintFonts(HDC dc) : m_dc(dc), m_found(::GetCurrentObject(dc, OBJ_FONT)), m_depth(s_count) {
+    // A paint nested in another on the same context finds the outer paint's last font in place, not the context's.
+    explicit ScopedPaintFonts(HDC dc) : m_dc(dc), m_found(FoundOrCurrent(dc)), m_depth(s_count) {
         if (s_count < s_paints.size())
             s_paints[s_count++] = {dc, m_found};
     }
@@ -33,6 +34,15 @@ public:
         }
         return nullptr;
     }
+    /// The font in which a text without one of its own draws on `dc`: the paint's starting font, or else the current.
+    static HGDIOBJ FoundOrCurrent(HDC dc) {
+        const HGDIOBJ found = FoundOn(dc);
+        return found ? found : ::GetCurrentObject(dc, OBJ_FONT);
+    }
+
+    /// How many paints are under way; with `Forget`, a fault guard drops the paints of the frames that it abandoned.
+    static std::size_t Depth() { return s_count; }
+    static void Forget(std::size_t depth) { s_count = depth < s_count ? depth : s_count; }
 
 private:
     struct Paint {
@@ -40,8 +50,8 @@ private:
         HGDIOBJ found;
     };
 
-    // Held by value: a fault may abandon a paint's frame, and what is left here must still be safe to read. Paints
-    // nested deeper than this go without, and put each font back after its text.
+    // Held by value: a fault may abandon a paint's frame, and what is left here must still be safe to read. A paint
+    // nested deeper than this is not listed, and its texts follow the innermost listed paint of their context, if any.
     static inline std::array<Paint, 16> s_paints{};
     static inline std::size_t s_count = 0;
 

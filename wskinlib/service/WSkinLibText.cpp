@@ -66,7 +66,7 @@ void CWSkinLib::DrawTextGDIPlus(HDC dc, RECT* rect, HFONT font, COLORREF color, 
     // The wide description keeps a Chinese face name whatever the system's code page is.
     LOGFONTW description = {};
     if (!::GetObjectW(font, sizeof(description), &description))
-        ::GetObjectW(::GetCurrentObject(dc, OBJ_FONT), sizeof(description), &description);
+        ::GetObjectW(ScopedPaintFonts::FoundOrCurrent(dc), sizeof(description), &description);
     const Gdiplus::Font plusFont(dc, &description);
     Gdiplus::StringFormat plusFormat(Gdiplus::StringFormat::GenericTypographic());
     ApplyFormat(plusFormat, format);
