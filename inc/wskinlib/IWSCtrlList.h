@@ -21,7 +21,8 @@ class IWSCtrlList : public IWSkinCtrlBase {
     /// The modes of `MakeLineVisible`.
     enum : unsigned char { kScrollLeast, kScrollToCenter, kScrollToTop };
 
-    /// Each lays the list out. The selection keeps its index unless `SetUpdateSelOnInsertOrDelete` is on.
+    /// Each lays the list out. The selection keeps its index unless `SetUpdateSelOnInsertOrDelete` is on. The handle
+    /// may name the row that a drag has lifted: the drop puts nothing back, and the listener still hears of it.
     virtual void DeleteItem(CWSCtrl item) {}
     virtual void DeleteItem(int index) {}
     /// Also takes the row that a drag has lifted: the drop puts nothing back.
@@ -140,8 +141,9 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual int IsAutoScrollOnEdge() { return 0; }
     /// Lifts a coloured row out of the list, as a row's own drag gesture does.
     virtual void StartDrag(int index) {}
-    /// Puts it back at `pos` (-1: where the gap is) and selects it. A gap below the last row appends it and leaves
-    /// nothing selected, and the listener hears of the drop at -1; a release there drops it at the row count instead.
+    /// Puts it back at `pos` (-1: where the gap is) and makes it the only row selected, whatever keys are held. A gap
+    /// below the last row appends it and leaves nothing selected, and the listener hears of the drop at -1; a release
+    /// there drops it at the row count instead.
     virtual void StopDrag(int pos) {}
 
     /// Whether the rows that `InsertColorItem` makes from now on take middle clicks.

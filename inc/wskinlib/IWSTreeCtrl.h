@@ -12,8 +12,9 @@ class IWSTreeCtrl : public IWSkinCtrlBase {
 
     /// The root has no row.
     virtual CImObj GetRoot() { return {}; }
-    /// Rebuilds every row, as is needed after nodes were added or removed. The selection keeps its index, not its node.
-    /// Restoring it raises `OnTreeSelChange`, so a listener that rebuilds from there must not do so every time.
+    /// Rebuilds every row, as is needed after nodes were added, moved or removed. Each node's parent becomes the node
+    /// whose list holds it; one listed twice gets one row. The selection keeps its index, not its node. Restoring it
+    /// raises `OnTreeSelChange`, so a listener that rebuilds from there must not do so every time.
     virtual void UpdateTree() {}
     /// Rebuilds the content of one row. When its height has changed, `*heightChanged` (which may be null) becomes 1,
     /// and with `relayout` 1 the list is laid out.
@@ -21,7 +22,8 @@ class IWSTreeCtrl : public IWSkinCtrlBase {
     /// 0 for the root, 1 for its children; -1 for an empty value.
     virtual int GetItemLevel(CImObj node) { return -1; }
 
-    /// Expands (1) or collapses (0) a node that has a row, unless `OnTreeCanExpand` refuses.
+    /// Expands (1) or collapses (0) a node that has a row, unless `OnTreeCanExpand` refuses. A row of the subtree that
+    /// a drag has lifted goes with the others, and does not come back at the drop.
     virtual void SetExpand(int expand, CImObj node) {}
     /// Sets the flags of a whole subtree (an empty value: the tree); the rows follow only with `update` 1. Collapsing
     /// clears the selection.

@@ -53,8 +53,12 @@ private:
     using Node = CImObT<CWSTreeItem>;
 
     static std::vector<Node> ChildrenOf(const Node& node);
-    /// All the nodes below `node`, each before its children.
-    static std::vector<Node> DescendantsOf(const Node& node);
+    /// All the nodes below `top`, each before its children and once, where it is met first. `adopt` makes the node
+    /// in whose list each was met its parent.
+    static std::vector<Node> Walk(const Node& top, bool adopt);
+    static std::vector<Node> DescendantsOf(const Node& top) { return Walk(top, false); }
+    /// The nodes of the tree, as `DescendantsOf` the root, each given its parent in the tree.
+    std::vector<Node> PlaceNodes() const { return Walk(m_root, true); }
 
     // Those that answer a flag call out, and answer false when that took away the tree or the row being worked on.
     // `index` is where the next row goes, and moves past the rows that were made.
@@ -63,7 +67,8 @@ private:
     bool ChangeExpand(const Node& node, int expand, int hint);
     /// Asks the listener. `hint` is where the node's row probably stands.
     bool MayChangeExpand(const Node& node, int expand, int hint);
-    void RemoveRows(int first, int end);
+    /// Takes the rows of `node`'s descendants from `first` to `end`, and that of a descendant being dragged.
+    void RemoveRows(const Node& node, int first, int end);
     /// The first index from `index` on whose row shows no descendant of `node`.
     int SkipDescendants(const Node& node, int index);
 
@@ -71,7 +76,8 @@ private:
     void HandColorsTo(const Node& node) const;
     void FillRowNow(const Node& node, int level);
     void SelectFirstEnabled(int index);
-    /// Puts the rows in the order of the nodes. Those of no node in the tree come last, and are answered.
+    /// Puts the rows in the order of the nodes. Those of no node in the tree come last, and are answered, with the row
+    /// that a drag has lifted if its node has left the tree.
     std::vector<CWSCtrl> SortRows();
     void Notify(void (CWSkinEvent::*notification)(CWSCtrl, CImObj), int index, const CWSCtrl& row);
 

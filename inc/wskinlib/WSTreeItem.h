@@ -27,12 +27,15 @@ class QUILLET_API CWSTreeItem : public CImOQuery {
 
     /// The first match in this subtree, a node before its children, whether expanded or not.
     CImObj FindItem(CImObj key, unsigned long flags);
-    /// Empty for a root, and once the parent is gone.
+    /// Empty for a root, and once the parent is gone. A node moved to another list gets the holder of that list as its
+    /// parent at the tree's next `IWSTreeCtrl::UpdateTree`.
     CImObj GetParent() { return m_parent->GetObj(); }
     /// Whether `node` is an ancestor of this one.
     int IsOwnerBy(CImObj node);
     /// In display order. Changes show after `IWSTreeCtrl::UpdateTree`. The list refuses, with a null position, a node
-    /// that holds this one in its own subtree, this one included.
+    /// that holds this one in its own subtree, this one included. A node listed more than once, here or in the lists
+    /// of other nodes, belongs where the tree meets it first, a node before its children: it is shown there alone,
+    /// and the tree logs the other places.
     CImObT<IImList> GetChildren();
     /// Ignored, and logged, when a node of the list has this node, or the list itself, in its subtree, or when the list
     /// follows a rule of another kind. A list of the core (`CImObj::ListOf`, `CImTavlon::NewList`) takes the rule of
@@ -84,6 +87,8 @@ private:
 
     /// A copy to walk while hooks run. Unlike `GetChildren` it gives a leaf no list.
     ImStlVector SnapshotChildren() const { return m_children->Snapshot(); }
+    /// Makes `parent`, whose list holds this node, its parent.
+    void Adopt(const CImObj& parent);
     /// Whether the subtree of `top`, `top` included, holds `node` or has `children` as a node's children list.
     static bool SubtreeHolds(const CImObj& top, const CWSTreeItem* node, const IImList* children);
     /// The rule of every children list: nothing goes under itself.

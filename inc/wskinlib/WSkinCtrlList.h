@@ -94,7 +94,7 @@ public:
     long MouseWheeler_Proc(int x, int y, short delta, unsigned keys, int& handled) override;
     int MouseWheeler_IsIn(int x, int y) override { return GetOwner() && GetRect().PtInRect(x, y); }
 
-    void DeleteItem(CWSCtrl item) override { DeleteItem(FindIndexByItem(item)); }
+    void DeleteItem(CWSCtrl item) override;
     void DeleteItem(int index) override;
     void DeleteAllItem() override;
     CWSCtrl GetContent() override { return m_content; }
@@ -204,6 +204,8 @@ protected:
     /// For a lifted row that has been replaced or cleared away: it does not come back, and goes once the listener has
     /// heard of the drop.
     void RetireLiftedRow() { m_drag.retired = m_drag.parked.IsNotNull(); }
+    /// Takes a row out of the list for good, the lifted row of a drag included, which is retired. No layout follows.
+    void RemoveRow(const CWSCtrl& row);
 
 private:
     using RowHook = void (CWSkinCtrlList::*)(IWSkin*, int, CWSCtrl);

@@ -167,7 +167,26 @@ TEST_F(CtrlListDragTest, ADragWhoseReleaseWasMissedEndsByItself) {
     EXPECT_FALSE(list->HasCtrlCapture());
 }
 
-TEST_F(CtrlListDragTest, AListEmptiedDuringADragDoesNotGetTheLiftedRowBack) {
+TEST_F(CtrlListDragTest, TheDroppedRowIsTheWholeSelectionWhateverKeysAreHeld) {
+    for (const int key : {0, VK_CONTROL, VK_SHIFT}) {
+        Remove(list);
+        MakeList();
+        FillDraggable(5);
+        List()->EnableMulSel(1);
+        Lift(30);
+        mouse.MoveTo(At(65));
+        if (key)
+            keys.Down(key);
+        mouse.Release();
+        if (key)
+            keys.Up(key);
+        EXPECT_THAT(Ids(), ElementsAre(0, 2, 3, 1, 4)) << key;
+        EXPECT_THAT(List()->GetMulSel(), ElementsAre(3)) << key;
+        EXPECT_THAT(RowsWhere(&IWSkinCtrl::IsSel), ElementsAre(3)) << key;
+    }
+}
+
+TEST_F(CtrlListDragTest, ARowTakenOutDuringItsDragDoesNotComeBack) {
     const auto refill = [&] {
         List()->DeleteAllItem();
         for (const int id : {10, 11, 12, 13})
@@ -197,6 +216,25 @@ TEST_F(CtrlListDragTest, AListEmptiedDuringADragDoesNotGetTheLiftedRowBack) {
              List()->StopDrag(-1);
          },
          {}},
+        {"a listener deletes it by its handle while the mouse drags",
+         [&] {
+             listener.On("OnCtrlListDrag", [&, deleted = false](const Notification& heard) mutable {
+                 if (!std::exchange(deleted, true))
+                     List()->DeleteItem(heard.ctrls[1]);
+             });
+             Lift(30);
+             mouse.MoveTo(At(65));
+             mouse.Release();
+         },
+         {0, 2, 3, 4}},
+        {"the host deletes it by its handle between the calls",
+         [&] {
+             const CWSCtrl row = Row(1);
+             List()->StartDrag(1);
+             List()->DeleteItem(row);
+             List()->StopDrag(-1);
+         },
+         {0, 2, 3, 4}},
     };
     for (const auto& [name, drag, ids] : cases) {
         SCOPED_TRACE(name);

@@ -342,6 +342,74 @@ TEST_F(TreeTest, ARowThatWasReplacedDuringItsDragDoesNotComeBack) {
     }
 }
 
+TEST_F(TreeTest, ARowWhoseNodeLeavesDuringItsDragDoesNotComeBack) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        const char* shown;
+    } cases[] = {
+        {"its parent collapses", [&] { Tree()->SetExpand(0, nodes["a"]); }, "a b"},
+        {"its node leaves the tree",
+         [&] {
+             nodes["a"]->GetChildren()->RemoveHead();
+             Tree()->UpdateItemOrder();
+         },
+         "a a2 b"},
+    };
+    for (const auto& [name, leave, shown] : cases) {
+        SCOPED_TRACE(name);
+        Remove(tree);
+        MakeTree();
+        Grow({"a", "a1", "a2", "b"});
+        Tree()->SetExpand(1, nodes["a"]);
+        const CWSCtrl row = nodes["a1"]->GetLstItem();
+        List()->StartDrag(1);
+        leave();
+        List()->StopDrag(2);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_TRUE(row.IsNull());
+        EXPECT_TRUE(nodes["a1"]->GetLstItem().IsNull());
+        EXPECT_EQ(listener.Count("OnCtrlListDragEnd"), 1);
+        listener.Reset();
+    }
+}
+
+TEST_F(TreeTest, ANodeListedTwiceIsShownOnceWhereItIsMetFirst) {
+    Grow({"a", "a1", "b"});
+    nodes["a"]->GetChildren()->AddTail(nodes["a1"]);
+    nodes["b"]->GetChildren()->AddTail(nodes["a1"]);
+    log.Clear();
+    Tree()->SetExpandAll(1, {}, 1);
+    EXPECT_EQ(Shown(), "a a1 b");
+    EXPECT_TRUE(log.Contains("listed first"));
+
+    Tree()->SetExpand(0, nodes["b"]);
+    Tree()->SetExpand(1, nodes["b"]);
+    Tree()->SetExpand(0, nodes["a"]);
+    Tree()->SetExpand(1, nodes["a"]);
+    EXPECT_EQ(Shown(), "a a1 b");
+    Tree()->SetExpand(0, nodes["a"]);
+    Tree()->SetExpand(0, nodes["b"]);
+    Tree()->SetExpand(1, nodes["b"]);
+    EXPECT_EQ(Shown(), "a b") << "a1 belongs under a";
+}
+
+TEST_F(TreeTest, ANodeMovedToAnotherListIsItsHoldersChild) {
+    Grow({"a", "a1", "b", "b1"});
+    Tree()->SetExpandAll(1, {}, 1);
+    nodes["b1"]->GetChildren()->AddTail(nodes["a1"]);
+    Tree()->UpdateTree();
+    EXPECT_EQ(Shown(), "a a1 b b1");
+
+    nodes["a"]->GetChildren()->RemoveHead();
+    Tree()->UpdateTree();
+    EXPECT_EQ(Shown(), "a b b1 a1");
+    EXPECT_EQ(NameOf(nodes["a1"]->GetParent()), "b1");
+    EXPECT_EQ(Tree()->GetItemLevel(nodes["a1"]), 3);
+    Tree()->SetExpand(0, nodes["b"]);
+    EXPECT_EQ(Shown(), "a b");
+}
+
 TEST_F(TreeTest, TheLastNodeReportedIsTheSelectedOneWhateverAStateListenerDid) {
     Grow({"a", "b", "c"});
     const std::function<void()> meddlings[] = {[&] { Select("a"); }, [&] { Tree()->UpdateTree(); }};

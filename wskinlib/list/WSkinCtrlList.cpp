@@ -159,13 +159,28 @@ CWSCtrl CWSkinCtrlList::InsertColorItem(int index, int height) {
     return row;
 }
 
+void CWSkinCtrlList::RemoveRow(const CWSCtrl& row) {
+    if (row.IsNotNull() && row == GetLiftedRow())
+        RetireLiftedRow();
+    else
+        m_content->RemoveChild(row);
+}
+
+void CWSkinCtrlList::DeleteItem(CWSCtrl item) {
+    // The lifted row has no index while it is out of the list.
+    if (item.IsNotNull() && item == GetLiftedRow())
+        RemoveRow(item);
+    else
+        DeleteItem(FindIndexByItem(item));
+}
+
 void CWSkinCtrlList::DeleteItem(int index) {
     const CWSCtrl row = FindItemByIndex(index);
     if (row.IsNull())
         return;
 
     const CWSCtrl self(this);
-    m_content->RemoveChild(row);
+    RemoveRow(row);
     if (self.IsNotNull() && m_updateSelOnInsertOrDelete == 1)
         RepairSelAfterDelete(index);
     self->QueryCtrlList()->UpdateContent();

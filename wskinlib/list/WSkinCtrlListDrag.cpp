@@ -223,5 +223,7 @@ void CWSkinCtrlList::DropRow(const CWSCtrl& row, int pos) {
     // A row put after the last one is not selected: the drag ended without a release that chose its place.
     if (pos != kAfterLastRow)
         m_selection.SetCurrent(-1);  // so that a row dropped at the selected index is selected anew
-    SetSel(pos);
+    // The indices of a multi-selection from before the lift no longer name the rows they did, so whatever keys are
+    // held the dropped row is the whole selection.
+    Select(pos, {});
 }

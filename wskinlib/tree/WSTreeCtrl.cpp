@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "list/ThumbDrag.h"
+#include "tavlon/imlog.h"
 #include "wskinlib/IWSkin.h"
 
 namespace {
@@ -66,15 +67,25 @@ std::vector<Node> CWSTreeCtrl::ChildrenOf(const Node& node) {
     return children;
 }
 
-std::vector<Node> CWSTreeCtrl::DescendantsOf(const Node& node) {
+std::vector<Node> CWSTreeCtrl::Walk(const Node& top, bool adopt) {
     std::vector<Node> found;
-    std::vector<Node> waiting = ChildrenOf(node);
-    std::ranges::reverse(waiting);
+    std::unordered_set<const CWSTreeItem*> met = {top.Get()};
+    std::vector<std::pair<Node, Node>> waiting;  // a node, and the node in whose list it was met
+    const auto await = [&](const Node& holder) {
+        const std::vector<Node> children = ChildrenOf(holder);
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            waiting.emplace_back(*child, holder);
+    };
+    await(top);
     while (!waiting.empty()) {
-        found.push_back(std::move(waiting.back()));
+        const auto [node, holder] = std::move(waiting.back());
         waiting.pop_back();
-        const std::vector<Node> children = ChildrenOf(found.back());
-        waiting.insert(waiting.end(), children.rbegin(), children.rend());
+        if (!met.insert(node.Get()).second)
+            continue;
+        if (adopt)
+            node->Adopt(holder);
+        found.push_back(node);
+        await(node);
     }
     return found;
 }
@@ -98,9 +109,6 @@ int CWSTreeCtrl::GetExpand(CImObj node) {
 }
 
 CWSCtrl CWSTreeCtrl::MakeRow(const Node& node, int index) {
-    if (const CWSCtrl old = node->GetLstItem(); old.IsNotNull() && old == GetLiftedRow())
-        RetireLiftedRow();
-
     const CWSCtrl row = InsertColorItem(index, node->GetItemHeight());
     row->QueryBtn()->SetCaseIndex(node->GetTopBerth() ? CWSkinCtrlListColorItem::kHeaderCase : 0);
     IWSkinBtnColor* colors = row->QueryBtnColor();
@@ -161,6 +169,11 @@ bool CWSTreeCtrl::InsertRows(const Node& node, int level, int& index) {
 bool CWSTreeCtrl::InsertChildRows(const Node& node, int level, int& index, bool openAlwaysExpanded) {
     const CWSCtrl self(this);
     for (const Node& child : ChildrenOf(node)) {
+        // A node shown already, or listed first under another node, has its one row elsewhere.
+        if (child->GetLstItem().IsNotNull() || !child->GetParent().IsEqual(node)) {
+            IM_LOG_FAILED("the node is shown where it is listed first");
+            continue;
+        }
         const int hint = index;
         if (!InsertRows(child, level + 1, index))
             return false;
@@ -191,7 +204,7 @@ void CWSTreeCtrl::UpdateTree() {
     const auto isCurrent = [&] { return self.IsNotNull() && m_rebuildCount == rebuild; };
 
     DetachRow(root);
-    for (const Node& node : DescendantsOf(root)) {
+    for (const Node& node : PlaceNodes()) {
         if (isCurrent())
             DetachRow(node);
     }
@@ -283,20 +296,23 @@ bool CWSTreeCtrl::ChangeExpand(const Node& node, int expand, int hint) {
     int index = rowIndex + 1;
     const int end = SkipDescendants(node, index);
     if (!node->GetExpand())
-        RemoveRows(index, end);
+        RemoveRows(node, index, end);
     else if (end == index && !InsertChildRows(node, GetItemLevel(node), index, true))
         return false;
     return self.IsNotNull() && row.IsNotNull();
 }
 
-void CWSTreeCtrl::RemoveRows(int first, int end) {
-    const CWSCtrl content = GetContent();
-    const std::vector<CWSCtrl> rows(Rows().begin() + first, Rows().begin() + end);
+void CWSTreeCtrl::RemoveRows(const Node& node, int first, int end) {
+    const CWSCtrl self(this);
+    std::vector<CWSCtrl> rows(Rows().begin() + first, Rows().begin() + end);
+    // The row of a descendant that is being dragged is out of the list meanwhile, and goes with the others.
+    if (const CWSCtrl lifted = GetLiftedRow(); lifted.IsNotNull() && NodeOf(lifted)->IsOwnerBy(node))
+        rows.push_back(lifted);
     for (const CWSCtrl& row : rows)
         DetachNodeOf(row);
     // From the last, so that the rows that are about to go need not move up first.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        content->RemoveChild(*row);
+    for (auto row = rows.rbegin(); row != rows.rend() && self.IsNotNull(); ++row)
+        RemoveRow(*row);
 }
 
 void CWSTreeCtrl::SetExpandAll(int expand, CImObj node, int update) {
@@ -323,7 +339,9 @@ void CWSTreeCtrl::UpdateItemOrder() {
     const std::vector<CWSCtrl> strays = SortRows();
     for (const CWSCtrl& row : strays) {
         DetachNodeOf(row);
-        self->QueryCtrlList()->GetContent()->RemoveChild(row);
+        if (self.IsNull())
+            return;
+        RemoveRow(row);
     }
     if (self.IsNotNull() && hadSelection)
         Select(FindIndexNear(selected, GetSel()), {});
@@ -334,19 +352,26 @@ std::vector<CWSCtrl> CWSTreeCtrl::SortRows() {
     const std::vector<CWSCtrl> before = Rows();
     std::unordered_set<IWSkinCtrl*> unplaced(before.begin(), before.end());
     const auto take = [&](const CWSCtrl& row) { return row.IsNotNull() && unplaced.erase(row) != 0; };
+    const CWSCtrl lifted = GetLiftedRow();
+    bool liftedInTree = false;
 
     const CImObT<IWSCtrlSet> order = GetContent()->GetChildren();
     while (order->GetCount() > 0)
         order->EraseAt(order->GetCount() - 1);
-    for (const Node& node : DescendantsOf(m_root)) {
+    for (const Node& node : PlaceNodes()) {
         if (const CWSCtrl row = node->GetLstItem(); take(row))
             order->Insert(row, -1);
+        else if (row.IsNotNull() && row == lifted)
+            liftedInTree = true;
     }
 
     std::vector<CWSCtrl> strays;
     std::ranges::copy_if(before, std::back_inserter(strays), take);
     for (const CWSCtrl& row : strays)
         order->Insert(row, -1);
+    // The lifted row stays out of the list, and leaves it if its node has left the tree.
+    if (lifted.IsNotNull() && !liftedInTree)
+        strays.push_back(lifted);
     return strays;
 }
 

@@ -63,6 +63,11 @@ int CWSTreeItem::IsOwnerBy(CImObj node) {
     return 0;
 }
 
+void CWSTreeItem::Adopt(const CImObj& parent) {
+    if (_IsNotNull() && !GetParent().IsEqual(parent))
+        m_parent = parent.MakeRef();
+}
+
 CImObT<IImList> CWSTreeItem::GetChildren() {
     if (_IsNotNull() && m_children.IsNull())
         m_children = g_tavlon->NewList(&MayTake);
