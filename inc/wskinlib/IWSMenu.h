@@ -173,6 +173,10 @@ inline CImObT<IWSMenuDesc> IWSMenuItem::InitSubMenu(const wchar_t* text, const w
 /// A show first ends the menu that is open, then runs a message loop until its own menu ends, and answers the chosen
 /// id or -1. Anything may happen meanwhile, including the end of the caller's window. A `WM_QUIT` ends the menu and is
 /// left for the host's loop.
+///
+/// Each level shows its items as they were when it opened; one that had no row then, such as a hidden one, cannot be
+/// chosen. Adding, removing or moving items of an open level ends the menu as cancelled. Other changes to an item,
+/// and changes to a sub-menu that is not open, leave it open.
 class IWSMenuLib : public IGovaEvent {
     IM_NULL(IWSMenuLib)
 

@@ -263,6 +263,20 @@ TEST_F(ComboBoxTest, ChangingTheItemsCancelsTheOpenList) {
     }
 }
 
+TEST_F(ComboBoxTest, ADeletionLooksAtTheItemsThatTheCancelledListLeaves) {
+    Box()->SetItemOwnerDraw(1);
+    const CWSCtrl face = listener.All("OnComboBoxItemOwnerDraw").at(0).ctrls.at(1);
+    Add({0, 0, 10, 10}, face)->SetVisible(0);
+    listener.On("OnSkinCtrlVisibleChange", [&](const Notification&) {
+        Box()->ClearAllString();
+        Box()->AddString(L"Water");
+    });
+    int answer = 0;
+    Drop([&] { answer = Box()->DeleteString(2); });
+    EXPECT_EQ(answer, -1) << "no item was deleted";
+    EXPECT_EQ(Box()->GetItemCount(), 1);
+}
+
 TEST_F(ComboBoxTest, TheComboBoxMayGoWhileItsListIsOpen) {
     const std::pair<const char*, std::function<void(const CWSCtrl&)>> cases[] = {
         {"the host", [](const CWSCtrl& doomed) { Remove(doomed); }},

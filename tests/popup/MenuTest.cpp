@@ -12,6 +12,15 @@ namespace {
 constexpr DWORD kSubMenuDelay = 500;
 constexpr WLRect kAnchor = {200, 200, 200, 200};
 
+/// Set when a menu that should have ended by itself had to be closed.
+bool s_leftOpen = false;
+
+void CALLBACK CloseTheMenuLeftOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    s_leftOpen = g_menuLib->IsMenuOpen();
+    g_menuLib->CloseMenu();
+}
+
 /// Runs an action whenever a sub-level is about to open.
 class SubLevelWatcher : public IWSkinDrawCallBack {
     IM_CLASS(SubLevelWatcher, IWSkinDrawCallBack, "TEST")
@@ -152,6 +161,59 @@ TEST_F(MenuTest, AMnemonicChoosesTheFirstAvailableCommand) {
                   keys.Tap('A');
               }),
               3);
+}
+
+TEST_F(MenuTest, ChangingTheItemsOfAnOpenLevelCancelsTheMenu) {
+    const Story openSecond = [&] { Linger(0, 1); };
+    const Story clickFirst = [&] { mouse.Click(At(Row(0, 0))); };
+    const Story clickInSecond = [&] { mouse.Click(At(Row(1, 0))); };
+    const struct {
+        const char* name;
+        Story change;
+        Story act;  ///< none: the menu is to end by itself
+        int answer;
+    } cases[] = {
+        {"removing the clicked item", [&] { menu->GetItemList()->RemoveHead(); }, clickFirst, -1},
+        {"moving the clicked item", [&] { menu->GetItemList()->AddTail(menu->GetItemList()->RemoveHead()); },
+         clickFirst, -1},
+        {"adding an item with a mnemonic", [&] { menu->NewItem()->InitCommand(6, L"&New"); }, [&] { keys.Tap('N'); },
+         -1},
+        {"showing a hidden item with a mnemonic", [&] { menu->FindItem(5)->SetHidden(0); }, [&] { keys.Tap('H'); }, -1},
+        {"removing an item of the open sub-level",
+         [&] {
+             openSecond();
+             menu->GetItem(1)->GetSubMenu()->GetItemList()->RemoveTail();
+         },
+         clickInSecond, -1},
+        {"removing the item of the open sub-level",
+         [&] {
+             openSecond();
+             menu->GetItemList()->RemoveAt(menu->GetItemList()->IndexToPos(1));
+         },
+         clickInSecond, -1},
+        {"removing an item, and nothing more", [&] { menu->GetItemList()->RemoveTail(); }, {}, -1},
+        {"changing the text of the clicked item", [&] { menu->FindItem(1)->SetText(L"Opened"); }, clickFirst, 1},
+        {"changing a sub-menu that is not open", [&] { menu->GetItem(1)->GetSubMenu()->GetItemList()->RemoveTail(); },
+         clickFirst, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        menu = g_menuLib->NewMenuDesc();
+        FillThreeLevels();
+        menu->NewItem()->InitCommand(5, L"&Hidden")->SetHidden(1);
+        UINT_PTR watch = 0;
+        s_leftOpen = false;
+        const int chosen = Show([&] {
+            each.change();
+            if (each.act)
+                return each.act();
+            watch = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseTheMenuLeftOpen);
+            LeaveOpen();
+        });
+        KillTimer(nullptr, watch);
+        EXPECT_EQ(chosen, each.answer);
+        EXPECT_FALSE(s_leftOpen);
+    }
 }
 
 TEST_F(MenuTest, WhatAClickAnswers) {

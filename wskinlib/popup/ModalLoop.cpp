@@ -8,8 +8,8 @@ namespace {
 constexpr DWORD kLongestWaitMs = 1;
 
 /// Answers the exit code when the program is quitting.
-std::optional<int> Pump(const wnd_lib::WLWndBase& popup) {
-    while (popup.m_hWnd) {
+std::optional<int> Pump(const wnd_lib::WLWndBase& popup, const std::function<bool()>& stale) {
+    while (popup.m_hWnd && !(stale && stale())) {
         MSG msg;
         if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kLongestWaitMs, QS_ALLINPUT);
@@ -28,8 +28,9 @@ std::optional<int> Pump(const wnd_lib::WLWndBase& popup) {
 
 }  // namespace
 
-void RunModalLoop(const wnd_lib::WLWndBase& popup, const std::function<void()>& end) {
-    const std::optional<int> exitCode = Pump(popup);
+void RunModalLoop(const wnd_lib::WLWndBase& popup, const std::function<void()>& end,
+                  const std::function<bool()>& stale) {
+    const std::optional<int> exitCode = Pump(popup, stale);
     end();
     if (exitCode)
         ::PostQuitMessage(*exitCode);

@@ -1,5 +1,7 @@
 #include "popup/WSMenu.h"
 
+#include <algorithm>
+
 #include "tavlon/imlog.h"
 #include "wskinlib/WSkinBtnDraw.h"
 
@@ -30,6 +32,13 @@ bool IsDrawnBy(const CWSCtrl& ctrl) {
 
 bool IsItemLink(const CWSCtrl& ctrl) {
     return IsDrawnBy<CWSkinBtnDrawString>(ctrl) && IsItemRow(ctrl->GetParent());
+}
+
+/// Whether `list` holds `items`, the same objects in the same order.
+bool Holds(const CImObT<IImList>& list, const ImStlVector& items) {
+    POSITION pos = list->GetHeadPosition();
+    return list->GetCount() == static_cast<int>(items.size()) &&
+           std::ranges::all_of(items, [&](const CImObj& item) { return list->GetNext(pos) == item; });
 }
 
 }  // namespace
@@ -115,20 +124,17 @@ bool CWSMenu::OnKeyDown(WPARAM key, LPARAM lParam) {
     return true;
 }
 
+// The rows, not the items: an item that had no row when the level was built, such as one hidden then, stays out of
+// reach as it does for the mouse.
 void CWSMenu::OnMnemonic(wchar_t letter) {
     const wchar_t mark[] = {L'&', letter, L'\0'};
-    for (const CImObT<IWSMenuItem> item : m_desc->GetItemList()->Snapshot()) {
-        const int type = item->GetType();
-        if (!IsAvailable(item) || (type != WSMENU_ITEM_COMMAND && type != WSMENU_ITEM_SUBMENU) ||
-            !g_strHelp->Contains(item->GetText()->GetStr(), mark, true))
+    for (const CWSCtrl& row : m_itemArea->GetChildren()->Walk()) {
+        const CImObT<IWSMenuItem> item = ItemOf(row);
+        if (!IsItemRow(row) || !IsAvailable(item) || !g_strHelp->Contains(item->GetText()->GetStr(), mark, true))
             continue;
-        if (type == WSMENU_ITEM_COMMAND)
+        if (row->GetId() == kMenuCommandRow)
             return PostEnd(item->GetId());
-        for (const CWSCtrl& row : m_itemArea->GetChildren()->Walk()) {
-            if (row->GetUserObj() == item)
-                return OnItemHover(row);
-        }
-        return;
+        return OnItemHover(row);
     }
 }
 
@@ -166,8 +172,17 @@ void CWSMenu::EndMenu(int id) {
     // The owner hears of its activation while the levels go; should it close the menu then, the choice stands.
     if (m_closing)
         return;
-    m_nResult = id;
+    // A choice made on rows whose items have changed may name an item that is gone.
+    m_nResult = GetRootMenu()->ItemsChanged() ? kNoChoice : id;
     GetRootMenu()->Close();
+}
+
+bool CWSMenu::ItemsChanged() const {
+    for (const CWSMenu* level = this; level; level = level->GetChild()) {
+        if (level->m_itemArea.IsNotNull() && !Holds(level->m_desc->GetItemList(), level->m_shownItems))
+            return true;
+    }
+    return false;
 }
 
 void CWSMenu::Close() {
@@ -187,6 +202,7 @@ void CWSMenu::OnDestroy() {
     for (const CWSCtrl& sender : std::exchange(m_senders, {}))
         sender->SetSkinEvent(nullptr);
     m_itemArea.Clear();
+    m_shownItems.clear();
     m_desc.Clear();
     m_pParent = nullptr;
 }

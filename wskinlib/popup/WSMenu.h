@@ -38,6 +38,9 @@ public:
     void Close();
     int GetResult() const { return m_nResult; }
     CWSMenu* FindChildByWnd(HWND wnd) const;
+    /// Whether the items of this level, or of an open level below it, are no longer those that its rows were made
+    /// from. Such a menu can only end as cancelled.
+    bool ItemsChanged() const;
 
 private:
     /// The margins around the item area.
@@ -106,6 +109,7 @@ private:
     CImObT<IImShadowWnd> m_shadow;
     CWSCtrl m_itemArea;
     std::vector<CWSCtrl> m_senders;
+    ImStlVector m_shownItems;  ///< what the rows were made from
 
     CWSMenu* m_pParent = nullptr;  ///< cleared when either level's window goes
     CImObj m_child;                ///< the `CWSMenuObj` of the sub-level, whose window Esc may have closed

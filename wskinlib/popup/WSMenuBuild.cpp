@@ -120,6 +120,7 @@ void CWSMenu::OnCreate() {
     if (!m_hWnd)
         return;
     m_senders = std::move(rows.senders);
+    m_shownItems = std::move(rows.items);
     for (const CWSCtrl& sender : m_senders)
         sender->SetSkinEvent(this);
 

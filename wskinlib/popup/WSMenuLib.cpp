@@ -50,7 +50,8 @@ int CWSMenuLib::RunMenu(HWND owner, const CImObj& holder) {
         ::BringWindowToTop(menu);
         ::SetForegroundWindow(menu);
     }
-    RunModalLoop(menu, [&] { menu.Close(); });
+    // Whatever the loop dispatches may change the items under the rows; the menu then ends as cancelled.
+    RunModalLoop(menu, [&] { menu.Close(); }, [&] { return menu.ItemsChanged(); });
 
     m_owner = nullptr;
     m_current.Clear();

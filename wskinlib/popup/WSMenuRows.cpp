@@ -66,7 +66,9 @@ public:
         }
     }
 
-    MenuRows Finish() { return {{m_widest, m_y - m_style.gap}, std::move(m_senders)}; }
+    MenuRows Finish(ImStlVector items) {
+        return {{m_widest, m_y - m_style.gap}, std::move(m_senders), std::move(items)};
+    }
 
 private:
     void AddSeparator() {
@@ -234,9 +236,10 @@ private:
 
 MenuRows BuildMenuRows(const CWSCtrl& area, const CImObT<IWSMenuDesc>& desc, const MenuRowStyle& style) {
     RowBuilder builder(area, desc->GetIconColumn(), style);
-    for (const CImObT<IWSMenuItem> item : desc->GetItemList()->Snapshot()) {
+    ImStlVector items = desc->GetItemList()->Snapshot();
+    for (const CImObT<IWSMenuItem> item : items) {
         if (!item->IsHidden())
             builder.Add(*item);
     }
-    return builder.Finish();
+    return builder.Finish(std::move(items));
 }

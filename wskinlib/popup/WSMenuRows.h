@@ -26,6 +26,8 @@ struct MenuRows {
     wnd_lib::WLSize size;
     /// The buttons that the level is to listen to.
     std::vector<CWSCtrl> senders;
+    /// The items of the menu, in order, as the rows were made from them.
+    ImStlVector items;
 };
 
 /// Makes a row in `area` for every visible item, from the top down.

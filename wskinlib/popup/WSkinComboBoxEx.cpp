@@ -183,7 +183,9 @@ int CWSkinComboBoxEx::AddString(const wchar_t* text) {
 }
 
 int CWSkinComboBoxEx::DeleteString(int index) {
-    if (index < 0 || index >= GetItemCount() || !CancelOpenList())
+    // Deleting nothing leaves the list open; a listener of the cancelled list may change the items, so ask again.
+    const auto exists = [&] { return index >= 0 && index < GetItemCount(); };
+    if (!exists() || !CancelOpenList() || !exists())
         return kNone;
     m_texts->RemoveAt(index);
     const int last = GetItemCount() - 1;
