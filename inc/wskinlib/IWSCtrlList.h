@@ -32,7 +32,7 @@ class IWSCtrlList : public IWSkinCtrlBase {
     /// Strictly between 0 and 1, the background colour is blended from the theme's at every paint.
     virtual void SetBkAlpha(float alpha) {}
 
-    /// The content y of an edge of the row's slot; 0 when there is no such row.
+    /// The content y of an edge of the row's slot, at most `INT_MAX`; 0 when there is no such row.
     virtual int CalcLineY(int line, int mode) { return 0; }
     /// The row at a content y; -1 past the last.
     virtual int CalcLineFromY(int y, int mode) { return 0; }
@@ -58,7 +58,7 @@ class IWSCtrlList : public IWSkinCtrlBase {
     virtual void UpdateContentEx() {}
     virtual void SetEnableSelByUpDownArrow(int enable) {}
     virtual int IsEnableSelByUpDownArrow() { return 1; }
-    /// The height of all slots, and the height at which the list would show them all.
+    /// The height of all slots, and the height at which the list would show them all; at most `INT_MAX`.
     virtual int CalcMaxItemsHeight() { return 0; }
     virtual int CalcMaxViewHeight() { return 0; }
     virtual CWSCtrl FindItemByIndex(int index) { return {}; }

@@ -66,7 +66,8 @@ public:
     virtual void SetItemAlphaWithBk(int on) {}
 
     virtual void OnMouseWheel(int x, int y, short delta, unsigned flags) {}
-    /// The row at `y` if `fv` were the first visible one (-1: as it is now); -1 above the rows and below the last.
+    /// The row whose slot holds `y` if `fv` were the first visible one (-1: as it is now), rows scrolled out above the
+    /// view included; -1 when that slot lies above the first row or below the last.
     virtual int CalcLineFromY(int y, int fv) { return 0; }
     /// The number of whole rows that fit.
     virtual int CalcPageLines() { return 0; }

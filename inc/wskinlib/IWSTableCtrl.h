@@ -13,6 +13,7 @@ struct QUILLET_API CWSTableCtrlCol {
 
     /// `alignment` is `DT_LEFT`, `DT_CENTER` or `DT_RIGHT`.
     void SetSingleLineFormat(UINT alignment) { m_uFormat = alignment | kSingleLine; }
+    /// The sums of the widths and of the minimum widths, at most `INT_MAX`.
     static int CalcTotalWidth(const CWSTableCtrlCol* columns, int count);
     static int CalcTotalMinWidth(const CWSTableCtrlCol* columns, int count);
 

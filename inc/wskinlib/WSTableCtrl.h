@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "wskinlib/IWSTableCtrl.h"
@@ -93,9 +94,10 @@ private:
     CWSCtrl AdoptScrollBar(const CWSCtrl& bar);
     void StopListening(IWSkinCtrl* part);
 
-    void PlaceColumn(int index, int left, int width, int maxWidth);
+    /// `left` is wide: the columns before it may together be wider than an int.
+    void PlaceColumn(int index, std::int64_t left, int width, int maxWidth);
     void PlaceColumns(const CWSTableCtrlCol* columns, int count);
-    int MaxColumnWidth(int index, int left);
+    int MaxColumnWidth(int index, std::int64_t left);
     void FollowSplitter(int index);
     void UpdateContentWidth();
     void PlaceHeaderLine(int rightMargin);

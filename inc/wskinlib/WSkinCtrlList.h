@@ -116,7 +116,7 @@ public:
     void SetEnableSelByUpDownArrow(int enable) override { m_enableSelByUpDownArrow = enable; }
     int IsEnableSelByUpDownArrow() override { return m_enableSelByUpDownArrow; }
     int CalcMaxItemsHeight() override;
-    int CalcMaxViewHeight() override { return CalcMaxItemsHeight() + 2 * m_contentEdgeWidth; }
+    int CalcMaxViewHeight() override;
     CWSCtrl FindItemByIndex(int index) override { return m_content->GetChild(index); }
     int FindIndexByItem(IWSkinCtrl* item) override;
     int GetSel() override { return m_selection.GetCurrent(); }
@@ -217,7 +217,8 @@ private:
         int gap = 0;
         int height = 0;
 
-        int Total() const { return gap + height; }
+        /// Wide, so that sums over many rows cannot overflow.
+        std::int64_t Total() const { return std::int64_t{gap} + height; }
     };
 
     struct Drag {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "CtrlListFixture.h"
 
 using wnd_lib::WLRect;
@@ -34,6 +36,27 @@ TEST_F(CtrlListTest, TheBarComesWithTheRowsThatDoNotFitAndGoesWithThem) {
     List()->DeleteItem(0);
     EXPECT_FALSE(bar->GetVisible());
     EXPECT_THAT(Numbers("OnCtrlListScroll"), ElementsAre(0));
+}
+
+TEST_F(CtrlListTest, RowsTallerTogetherThanAnIntStillScroll) {
+    constexpr int kHuge = 1'000'000'000;
+    Fill(std::vector(5, kHuge));
+    EXPECT_THAT(RowsWhere(&IWSkinCtrl::GetVisible), ElementsAre(0));
+    EXPECT_EQ(List()->CalcMaxItemsHeight(), INT_MAX);
+    EXPECT_EQ(List()->CalcMaxViewHeight(), INT_MAX);
+    EXPECT_EQ(List()->CalcLineY(2, IWSCtrlList::kSlotTop), 2 * kHuge);
+    EXPECT_EQ(List()->CalcLineY(3, IWSCtrlList::kSlotTop), INT_MAX);
+    const CWSCtrl bar = List()->GetScrollBar();
+    EXPECT_TRUE(bar->GetVisible());
+    EXPECT_EQ(bar->QueryScrollBar()->GetMax(), INT_MAX);
+    EXPECT_EQ(List()->CalcMaxFV(), INT_MAX - 100);
+
+    List()->MakeLineVisible(1, IWSCtrlList::kScrollToCenter);
+    EXPECT_EQ(List()->GetFV(), kHuge + kHuge / 2 - 50);
+    List()->MakeLineVisible(3, IWSCtrlList::kScrollToTop);
+    EXPECT_EQ(List()->GetFV(), INT_MAX - 100);
+    EXPECT_THAT(RowsWhere(&IWSkinCtrl::GetVisible), ElementsAre(2));
+    EXPECT_EQ(List()->CalcLineFromY(List()->GetFV(), IWSCtrlList::kInSlot), 2);
 }
 
 TEST_F(CtrlListTest, OnlyTheRowsInViewAreShownAndReported) {

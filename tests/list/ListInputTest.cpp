@@ -134,13 +134,23 @@ TEST_P(ListInputTest, GeometryFollowsTheScrollBar) {
 
     List()->MakeLineVisible(8);
     EXPECT_EQ(List()->GetFV(), 5);
+    // Rows scrolled out above the view keep their slots; above the first row there is none.
     constexpr struct {
         int y;
         int fv;
         int line;
     } kLines[] = {
-        {kTop - kRow, -1, -1}, {kTop - 1, -1, -1},   {kTop - 1, 0, -1},
-        {kTop, -1, 5},         {kTop + kRow, -1, 6}, {kTop + kRow, 9, -1},
+        {kTop - kRow - 1, -1, 3},
+        {kTop - kRow, -1, 4},
+        {kTop - 1, -1, 4},
+        {kTop - 1, 0, -1},
+        {kTop - 5 * kRow, -1, 0},
+        {kTop - 5 * kRow - 1, -1, -1},
+        {kTop, -1, 5},
+        {kTop + kRow, -1, 6},
+        {kTop + kRow, 9, -1},
+        {INT_MIN, -1, -1},
+        {INT_MAX, -1, -1},
     };
     for (const auto& [y, fv, line] : kLines)
         EXPECT_EQ(List()->CalcLineFromY(y, fv), line) << y << " with " << fv;

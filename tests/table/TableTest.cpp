@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 
 #include "support/SkinTest.h"
@@ -223,6 +224,21 @@ TEST_F(TableTest, BarsComeAndGoWithTheContentAndTheSize) {
     ctrl->SetFromLTWH(kArea.left, kArea.top, 700, 2000, 1);
     EXPECT_FALSE(vertical->GetVisible() || horizontal->GetVisible());
     EXPECT_EQ(Table()->GetListCtrl()->GetRect().left, unscrolled);
+}
+
+TEST_F(TableTest, ColumnsWiderTogetherThanAnIntStillScroll) {
+    constexpr int kHuge = 1'000'000'000;
+    const CWSCtrl horizontal = Table()->SetHScrollBar();
+    const std::vector<CWSTableCtrlCol> columns = Columns({kHuge, kHuge, kHuge});
+    EXPECT_EQ(CWSTableCtrlCol::CalcTotalWidth(columns.data(), 3), INT_MAX);
+    Table()->UpdateColumns(columns.data(), 3);
+    EXPECT_THAT(Widths(), ElementsAre(kHuge, kHuge, kHuge));
+    ASSERT_TRUE(horizontal->GetVisible());
+    EXPECT_EQ(horizontal->QueryScrollBar()->GetMax(), INT_MAX);
+
+    const int unscrolled = Table()->GetListCtrl()->GetRect().left;
+    mouse.Click({horizontal->GetRect().right - 20, CentreOf(horizontal).y});
+    EXPECT_LT(Table()->GetListCtrl()->GetRect().left, unscrolled);
 }
 
 TEST_F(TableTest, TheCornerSitsAboveABarThatStartsBelowTheHeader) {

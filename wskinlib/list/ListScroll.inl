@@ -23,11 +23,11 @@ WLRect TWSListCtrl<Base, Interface, Rows>::GetRowRect(const WLRect& area, int in
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::GetRowAt(int y, int fv) {
-    // A y above the rows names none; the division alone would truncate one less than a row above to the first visible.
-    const int below = y - GetRowsArea().top;
-    if (below < 0)
-        return kNoRow;
-    const int row = below / m_itemHeight + fv;
+    // The row whose slot holds y, rows scrolled out above the view included. The division floors: cut towards zero, a
+    // y less than a row above the area would name the first visible row instead of the one before it.
+    const std::int64_t below = std::int64_t{y} - GetRowsArea().top;
+    const std::int64_t rows = below / m_itemHeight - (below % m_itemHeight < 0 ? 1 : 0);
+    const int row = Saturate(rows + fv);
     return HasRow(row) ? row : kNoRow;
 }
 

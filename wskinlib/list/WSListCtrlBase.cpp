@@ -1,10 +1,12 @@
 // Compiles `TWSListCtrl`, whose bodies are split by concern over the files included below, for both lists.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "list/WSListDelayGuard.h"
 #include "pellow/wndlib.h"
 #include "range/Scrolling.h"
+#include "wndlib/Saturate.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"

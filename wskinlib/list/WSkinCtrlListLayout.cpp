@@ -4,9 +4,11 @@
 // whatever calls out runs over the few rows that it concerns.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "list/ThumbDrag.h"
 #include "range/Scrolling.h"
+#include "wndlib/Saturate.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/ImDragMgr.h"
@@ -86,29 +88,34 @@ int CWSkinCtrlList::CalcLineY(int line, int mode) {
     if (line < 0 || line >= std::ssize(rows) || (mode != kSlotTop && mode != kSlotBottom))
         return 0;
     const int end = mode == kSlotTop ? line : line + 1;
-    int y = 0;
+    std::int64_t y = 0;
     for (int i = 0; i < end; ++i)
         y += GetSlot(rows[i]).Total();
-    return y;
+    return Saturate(y);
 }
 
 int CWSkinCtrlList::CalcLineFromY(int y, int mode) {
     int line = 0;
+    std::int64_t rest = y;
     for (const CWSCtrl& row : Rows()) {
         const Slot slot = GetSlot(row);
-        if (y < (mode == kInSlot ? slot.Total() : slot.gap + slot.height / 2))
+        if (rest < (mode == kInSlot ? slot.Total() : slot.gap + slot.height / 2))
             return line;
-        y -= slot.Total();
+        rest -= slot.Total();
         ++line;
     }
     return -1;
 }
 
 int CWSkinCtrlList::CalcMaxItemsHeight() {
-    int total = GetTailGap();
+    std::int64_t total = GetTailGap();
     for (const CWSCtrl& row : Rows())
         total += GetSlot(row).Total();
-    return total;
+    return Saturate(total);
+}
+
+int CWSkinCtrlList::CalcMaxViewHeight() {
+    return Saturate(std::int64_t{CalcMaxItemsHeight()} + 2 * m_contentEdgeWidth);
 }
 
 int CWSkinCtrlList::CalcMaxFV() {
@@ -172,7 +179,7 @@ void CWSkinCtrlList::FitContent(int totalHeight) {
 std::vector<CWSkinCtrlList::Placement> CWSkinCtrlList::PlanRows() {
     std::vector<Placement> plan;
     const int viewHeight = GetViewHeight();
-    int y = -m_fv;
+    std::int64_t y = -std::int64_t{m_fv};
     int index = 0;
     for (const CWSCtrl& handle : Rows()) {
         if (IWSkinCtrl* row = handle) {
@@ -180,7 +187,7 @@ std::vector<CWSkinCtrlList::Placement> CWSkinCtrlList::PlanRows() {
             // A header stays placed above the view, since the pinned button paints it from there.
             const bool inView = y <= viewHeight && (y + slot.Total() > 0 || row->QueryBtn()->GetCaseIndex() != 0);
             if (inView || row->GetVisible())
-                plan.push_back({handle, index, y + slot.gap, inView});
+                plan.push_back({handle, index, Saturate(y + slot.gap), inView});
             y += slot.Total();
         }
         ++index;

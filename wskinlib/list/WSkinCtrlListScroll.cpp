@@ -1,7 +1,9 @@
 // The control list: scrolling by call, key, wheel and scroll bar.
 
 #include <algorithm>
+#include <cstdint>
 
+#include "wndlib/Saturate.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/WSkinCtrlList.h"
@@ -32,11 +34,13 @@ void CWSkinCtrlList::MakeLineVisible(int line, unsigned char mode) {
         return;
 
     const int top = CalcLineY(line, kSlotTop);
-    const int bottom = top + GetSlot(FindItemByIndex(line)).Total();
+    const int bottom = Saturate(top + GetSlot(FindItemByIndex(line)).Total());
     const int viewHeight = GetViewHeight();
     int aligned = m_fv;
-    if (mode == kScrollToCenter || mode == kScrollToTop)
-        aligned = std::clamp(mode == kScrollToTop ? top : (top + bottom) / 2 - viewHeight / 2, 0, CalcMaxFV());
+    if (mode == kScrollToCenter || mode == kScrollToTop) {
+        const int centred = Saturate((std::int64_t{top} + bottom) / 2 - viewHeight / 2);
+        aligned = std::clamp(mode == kScrollToTop ? top : centred, 0, CalcMaxFV());
+    }
 
     constexpr auto kUpdate = &CWSkinCtrlList::UpdateContentEx;
     if (aligned != m_fv)

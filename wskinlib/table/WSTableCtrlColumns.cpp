@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "table/TableMetrics.h"
 #include "tavlon/imlog.h"
+#include "wndlib/Saturate.h"
 #include "wskinlib/IWSListCtrl.h"
 #include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinRange.h"
@@ -14,10 +16,10 @@ constexpr int kSplitterWidth = 5;
 constexpr int kMaxColumnWidth = 10000;
 
 int Sum(const CWSTableCtrlCol* columns, int count, int CWSTableCtrlCol::* field) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (int i = 0; i < count; ++i)
         sum += columns[i].*field;
-    return sum;
+    return Saturate(sum);
 }
 
 }  // namespace
@@ -39,10 +41,10 @@ int CWSTableCtrl::GetColumnWidth(int column) const {
 }
 
 int CWSTableCtrl::TotalWidth() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const Column& column : m_columns)
         total += column.label->GetSize().cx;
-    return total;
+    return Saturate(total);
 }
 
 int CWSTableCtrl::WidthBesideVBar() {
@@ -100,35 +102,36 @@ void CWSTableCtrl::UpdateColumns(const CWSTableCtrlCol* columns, int count) {
 }
 
 // The splitter can then be dragged from the column's minimum width, or its present one if that is less, to `maxWidth`.
-void CWSTableCtrl::PlaceColumn(int index, int left, int width, int maxWidth) {
+void CWSTableCtrl::PlaceColumn(int index, std::int64_t left, int width, int maxWidth) {
     const Column column = ColumnAt(index);
-    column.label->SetFromLTWB(left, 0, width, 0, 1);
+    column.label->SetFromLTWB(Saturate(left), 0, width, 0, 1);
     column.splitter->SetSkinEvent(nullptr);  // this is no drag
-    column.splitter->QueryBtn()->SetMoveRgn(left + std::min(column.minWidth, width) - kSplitterWidth, 0,
-                                            left + std::max(maxWidth, width), 0, 1);
-    column.splitter->SetFromLTWB(left + width - kSplitterWidth, 0, kSplitterWidth, 0, 1);
+    column.splitter->QueryBtn()->SetMoveRgn(Saturate(left + std::min(column.minWidth, width) - kSplitterWidth), 0,
+                                            Saturate(left + std::max(maxWidth, width)), 0, 1);
+    column.splitter->SetFromLTWB(Saturate(left + width - kSplitterWidth), 0, kSplitterWidth, 0, 1);
     column.splitter->SetSkinEvent(this);
 }
 
 void CWSTableCtrl::PlaceColumns(const CWSTableCtrlCol* columns, int count) {
-    for (int i = 0, left = 0; i < count; left += columns[i++].m_iWidth)
+    std::int64_t left = 0;
+    for (int i = 0; i < count; left += columns[i++].m_iWidth)
         PlaceColumn(i, left, columns[i].m_iWidth, kMaxColumnWidth);
     UpdateContentWidth();
 }
 
-int CWSTableCtrl::MaxColumnWidth(int index, int left) {
+int CWSTableCtrl::MaxColumnWidth(int index, std::int64_t left) {
     const int limited = std::min(m_widenLimitColumns, GetColCount());
     if (index >= limited)
         return kMaxColumnWidth;
-    int room = GetSize().cx + m_widenLimitExtra - kTableBarThickness - left;
+    std::int64_t room = std::int64_t{GetSize().cx} + m_widenLimitExtra - kTableBarThickness - left;
     for (int later = index + 1; later < limited; ++later)
         room -= m_columns[later].minWidth;
-    return room;
+    return Saturate(room);
 }
 
 void CWSTableCtrl::FollowSplitter(int index) {
-    int left = m_columns[index].label->GetPos().x;
-    const int dragged = m_columns[index].splitter->GetPos().x + kSplitterWidth - left;
+    std::int64_t left = m_columns[index].label->GetPos().x;
+    const int dragged = Saturate(m_columns[index].splitter->GetPos().x - left + kSplitterWidth);
     if (dragged == GetColumnWidth(index))
         return;  // it has only moved along with the header
 
