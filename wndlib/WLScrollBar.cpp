@@ -2,6 +2,7 @@
 
 #include "wskinlib/WLScrollBar.h"
 
+#include "wndlib/PressHerald.h"
 #include "wndlib/ScrollTravel.h"
 
 namespace wnd_lib {
@@ -107,6 +108,7 @@ void WLScrollBar::StopTracking(Hot hot) {
 }
 
 int WLScrollBar::ResetTrack() {
+    ++m_resets;  // even when there is nothing to end: a reset calls off a press that the owner is hearing of
     const bool changed = m_state.tracking != kIdle || m_state.hot != Hot{};
     if (!changed || _IsNull()) {
         m_state.grab = -1;
@@ -115,7 +117,7 @@ int WLScrollBar::ResetTrack() {
 
     const CImObj keepAlive = _ThisObj();
     if (m_state.tracking == kDraggingThumb)
-        CommitDrag(m_state.pos);
+        CommitPos(m_state.pos);
     StopTracking({});
     return 1;
 }
@@ -140,22 +142,30 @@ void WLScrollBar::OnLButtonDown(int x, int y, int* inBar, UINT /*flags*/) {
         BeginThumbDrag();
 }
 
+template <class CallOut>
+bool WLScrollBar::Herald(CallOut callOut) {
+    WLScrollBarOwner* const owner = m_state.owner.Get();
+    return HeraldPress(m_resets, callOut, [&] { return m_state.owner.Get() == owner; });
+}
+
 void WLScrollBar::Press(State state) {
-    if (state == kHoldingLineUp)
-        GetOwner()->OnTopClickDown();
-    else if (state == kHoldingLineDown)
-        GetOwner()->OnBottomClickDown();
+    // Each call out may hide, disable or reset the bar, or delete its owner; the press then ends where it is.
+    if (state == kHoldingLineUp && !Herald([this] { GetOwner()->OnTopClickDown(); }))
+        return;
+    if (state == kHoldingLineDown && !Herald([this] { GetOwner()->OnBottomClickDown(); }))
+        return;
 
     StopTracking({});
     m_state.tracking = state;
     if (state == kHoldingTopMost) {
-        GetOwner()->OnTopMostClickDown();
-        GetOwner()->OnScrollPos(m_state.min);
+        if (!Herald([this] { GetOwner()->OnTopMostClickDown(); }) || !Herald([this] { CommitPos(m_state.min); }))
+            return;
     } else if (state == kHoldingBottomMost) {
-        GetOwner()->OnBottomMostClickDown();
-        GetOwner()->OnScrollPos(Range().Last());
+        if (!Herald([this] { GetOwner()->OnBottomMostClickDown(); }) || !Herald([this] { CommitPos(Range().Last()); }))
+            return;
     } else {
-        Step();
+        if (!Step())
+            return;
         if (m_state.tracking == state)
             m_timer.Start(kFirstRepeatDelayMs, this);
     }
@@ -164,21 +174,30 @@ void WLScrollBar::Press(State state) {
         SetHot({HeldPart(state), true});
 }
 
-void WLScrollBar::Step() {
+bool WLScrollBar::Step() {
     const State state = m_state.tracking;
     if (state == kHoldingPageUp || state == kHoldingPageDown)
-        StepPage(state == kHoldingPageUp);
-    else if (!(state == kHoldingLineUp ? GetOwner()->OnLineUp() : GetOwner()->OnLineDown()))
+        return StepPage(state == kHoldingPageUp);
+
+    int more = 0;
+    if (!Herald([&] { more = state == kHoldingLineUp ? GetOwner()->OnLineUp() : GetOwner()->OnLineDown(); }))
+        return false;
+    if (!more)
         StopTracking({HeldPart(state), true});
+    return true;
 }
 
-void WLScrollBar::StepPage(bool up) {
+bool WLScrollBar::StepPage(bool up) {
     const POINT cursor = CursorPos();
     const int along = Along(cursor.x, cursor.y);
     const WLRect thumb = Upright(PartRect(Part::kThumb, CalcBarRect(nullptr)));
-    const bool reached = up ? along > thumb.top : along < thumb.bottom;
-    if (reached || !(up ? GetOwner()->OnPageUp() : GetOwner()->OnPageDown()))
+    int more = 0;
+    if (!(up ? along > thumb.top : along < thumb.bottom) &&
+        !Herald([&] { more = up ? GetOwner()->OnPageUp() : GetOwner()->OnPageDown(); }))
+        return false;
+    if (!more)
         StopTracking({Part::kTrack, true});
+    return true;
 }
 
 void WLScrollBar::OnTimer(WLTimer* /*timer*/) {
@@ -253,15 +272,16 @@ void WLScrollBar::OnLButtonUp(int x, int y, int* inBar, UINT /*flags*/) {
     ReportInBar({x, y}, inBar);
     UpdateHot({x, y}, false, bar);
     if (m_state.tracking == kDraggingThumb)
-        CommitDrag(PosFromPoint(x, y, &bar));
+        CommitPos(PosFromPoint(x, y, &bar));
     StopTracking({});
 }
 
-void WLScrollBar::CommitDrag(int pos) {
-    // The drag is still running, so an owner that resets the bar while it scrolls would be asked again without end.
+void WLScrollBar::CommitPos(int pos) {
+    // A drag is still running while it is committed, so an owner that resets the bar while it scrolls would be asked
+    // again without end. The range may have changed since the position was taken.
     if (std::exchange(m_committing, true))
         return;
-    GetOwner()->OnScrollPos(pos);
+    GetOwner()->OnScrollPos(Range().Clamp(pos));
     m_committing = false;
 }
 

@@ -26,7 +26,9 @@ class WLScrollBarOwner : public CWSLifetime {
     virtual void SetBarCapture() {}
     virtual void ReleaseBarCapture() {}
 
-    /// The to-start, up, to-end and down buttons were pressed; the request follows.
+    /// The to-start, up, to-end and down buttons were pressed; the request follows, unless the owner hides, disables or
+    /// resets the bar meanwhile: that ends the press with no request, no repetition and no pressed look. So does a
+    /// reset in any request of the press.
     virtual void OnTopMostClickDown() {}
     virtual void OnTopClickDown() {}
     virtual void OnBottomMostClickDown() {}
@@ -58,7 +60,8 @@ class QUILLET_API _IWLScrollBar : public CImOQuery {
 
     /// Paints the bar moved by the given distances.
     virtual void Paint(HDC dc, int dx, int dy) {}
-    /// Ends hovering and holding, commits a drag, and answers whether there was anything to end.
+    /// Ends hovering and holding, commits a drag at its last position within the range as it is now, and answers
+    /// whether there was anything to end. A press whose notification is running when the bar is reset goes no further.
     virtual int ResetTrack() { return 0; }
     /// Never null.
     virtual WLScrollBarOwner* GetOwner() { return WLScrollBarOwner::GetNull(); }

@@ -178,11 +178,17 @@ private:
     void SetHot(Hot hot);
     void UpdateHot(POINT point, bool pressed, const RECT& bar);
     void StopTracking(Hot hot);
+    /// Runs `callOut` and answers whether the press goes on: not when the owner has reset the bar meanwhile, as hiding
+    /// and disabling its control do, nor when the owner has been deleted.
+    template <class CallOut>
+    bool Herald(CallOut callOut);
     void Press(State state);
-    void Step();
-    void StepPage(bool up);
+    /// Each answers false when the press has ended in a call out.
+    bool Step();
+    bool StepPage(bool up);
     void DragTo(POINT point);
-    void CommitDrag(int pos);
+    /// Reports a final position, brought into the range.
+    void CommitPos(int pos);
 
     void LoadImages(Images& images, const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, int update);
     Look LookOf(Part part) const;
@@ -201,6 +207,7 @@ private:
     int m_showMostButtons = 0;
     bool m_fillEmptyTrack = true;
     bool m_committing = false;
+    unsigned m_resets = 0;  ///< counts the calls of `ResetTrack`, so that a press sees the owner's
     CImTimer m_timer;
     CAsyncLoadOnShowLock m_loadLock;
 };

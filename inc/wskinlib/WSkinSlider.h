@@ -7,7 +7,8 @@
 /// The slider. Thumb and mark are image buttons among its children, and it listens to them.
 ///
 /// Its own listener hears `OnSliderPosChange`, `OnSliderThumbUp`, `OnSliderThumbDown`, and `OnBtnClickDown` for a press
-/// on the track.
+/// on the track. That press moves the thumb first; a listener that hides, disables, resets or removes the slider on
+/// hearing of the move ends the press, and `OnBtnClickDown` does not follow.
 class QUILLET_API CWSkinSlider : public CWSkinCtrl, public TWSkinIntf<IWSkinSlider>, public CWSkinEvent {
 public:
     CWSkinSlider() = default;
@@ -20,6 +21,7 @@ public:
     IWSkinSlider* QuerySlider() override { return this; }
     void _OnPaint(wnd_lib::WLDC& dc) override;
     void _OnLButtonDown(int x, int y, unsigned flags) override;
+    void _ResetState() override;
     virtual int GetMin() { return m_min; }
 
     int GetValue() override { return m_value; }
@@ -74,6 +76,7 @@ private:
     bool m_showValueTip = true;
     bool m_acceptMoves = true;
     bool m_pressed = false;
+    unsigned m_resets = 0;  ///< counts the resets, so that a press on the track sees whether its listener ended it
     CImg m_trackImage;
     CImg m_fillImage;
     wnd_lib::WLRect m_trackRect;

@@ -7,7 +7,9 @@
 /// The spin. It keeps no value and knows no range: each step reads the number in the buddy (0 when there is none),
 /// offers the next one to the listener's `OnSpinValueChange`, and writes that back.
 ///
-/// A button steps only while it has a press interval, which `IWSkinRes::CreateSpin` gives it.
+/// A button steps only while it has a press interval, which `IWSkinRes::CreateSpin` gives it. A listener that hides,
+/// disables, resets or removes the spin in `OnSpinValueChange` calls that step off, and the press with it; one that
+/// disables only the arrow, as at the end of a range, ends the press and keeps the step.
 class QUILLET_API CWSkinSpinCtrl : public CWSkinStaticXEx, public CWSkinEvent, public TWSkinIntf<IWSkinSpin> {
     IM_CLASS(CWSkinSpinCtrl, CWSkinStaticXEx, "QUILLET")
 
@@ -25,6 +27,7 @@ class QUILLET_API CWSkinSpinCtrl : public CWSkinStaticXEx, public CWSkinEvent, p
     CWSCtrl GetUpBtn() override { return m_upBtn.Value(); }
     CWSCtrl GetDownBtn() override { return m_downBtn.Value(); }
 
+    void _ResetState() override;
     void OnBtnClickRepeat(CWSCtrl btn) override;
 
 private:
@@ -33,4 +36,5 @@ private:
     TWSUncopied<CWSCtrl> m_upBtn;
     TWSUncopied<CWSCtrl> m_downBtn;
     CWSCtrl m_buddy;
+    unsigned m_resets = 0;  ///< counts the resets, so that a step sees whether its listener ended the press
 };

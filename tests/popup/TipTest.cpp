@@ -394,6 +394,17 @@ TEST_F(TipTest, ABalloonsLinkIsReportedEvenToAListenerThatRemovesTheButton) {
     }
 }
 
+TEST_F(TipTest, ABalloonWhoseLinkHasGoneTakesNoNullSenderForIt) {
+    const CWSCtrl button = AddInfoButton();
+    mouse.Over(window.Handle());
+    Hover(button);
+    const HWND balloon = button->QueryInfoBtn()->GetTipWnd();
+    Remove(PartOf(balloon, 1));
+    g_skinLib->GetSkinFromWnd(balloon)->GetSkinEvent()->OnBtnClickUp({});
+    EXPECT_THAT(Heard("OnInfoTip"), IsEmpty());
+    Remove(button);
+}
+
 TEST_F(TipTest, AMessageTipAppearsLaterOnItsWindowAndLeavesByItself) {
     g_tipLib->ShowTip(window.Handle(), L"replaced", 0, nullptr);
     g_tipLib->ShowTip(window.Handle(), L"Saved", 0, nullptr);

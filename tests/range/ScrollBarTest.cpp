@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "support/SkinTest.h"
 #include "wskinlib/IWSkinRes.h"
@@ -295,6 +296,71 @@ TEST_P(ScrollBarTest, AnyListenerMayRemoveTheBar) {
     listener.On("ScrollLineDown", [&](auto&) { window.Close(); });
     Wait(1000);
     EXPECT_EQ(listener.Count("ScrollLineDown"), 2);
+}
+
+TEST_P(ScrollBarTest, AListenerThatEndsAPressHearsNoMoreOfIt) {
+    const PictureFile normal(15, 15, kRed), hover(15, 15, kGreen), pressed(15, 15, kBlue);
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"hides", [&] { ctrl->SetVisible(0); }},
+        {"disables", [&] { ctrl->SetEnable(0); }},
+        {"resets", [&] { ctrl->ResetState(); }},
+    };
+    const struct {
+        const char* notification;
+        int press;
+        const char* before = nullptr;
+    } presses[] = {
+        {"OnBtnTopClickDown", 40},     {"OnBtnBottomClickDown", 130},     {"ScrollLineUp", 40, "OnBtnTopClickDown"},
+        {"OnBtnTopMostClickDown", 25}, {"OnBtnBottomMostClickDown", 145}, {"ScrollPos", 25, "OnBtnTopMostClickDown"},
+    };
+    for (const auto& [ending, end] : endings) {
+        for (const auto& c : presses) {
+            SCOPED_TRACE(testing::Message() << "a listener that " << ending << " the bar on " << c.notification);
+            Bar()->SetShowMostButtons(1);
+            for (const auto setImages : {&IWSkinScrollBar::SetTopMostImages, &IWSkinScrollBar::SetBottomMostImages,
+                                         &IWSkinScrollBar::SetLineUpImages, &IWSkinScrollBar::SetLineDownImages})
+                (Bar()->*setImages)(normal, hover, pressed, 1);
+            listener.On(c.notification, [&](auto&) { end(); });
+            mouse.Press(At(c.press));
+            Wait(2000);
+
+            std::vector<std::string> heard{c.notification};
+            if (c.before)
+                heard.insert(heard.begin(), c.before);
+            EXPECT_EQ(Heard(), heard);
+            EXPECT_EQ(Bar()->GetState(), _IWLScrollBar::kIdle);
+            ctrl->SetVisible(1);
+            EXPECT_NE(Paint()->Pixel(At(c.press)), kBlue);
+            mouse.Release();
+            Remove(ctrl);
+            listener.Reset();
+            AddBar();
+        }
+    }
+}
+
+TEST_P(ScrollBarTest, ADragIsCommittedWithinTheRangeAsItIsWhenReset) {
+    const struct {
+        void (IWSkinScrollBar::*set)(int);
+        int value;
+        long long committed;
+    } cases[] = {
+        {&IWSkinScrollBar::SetMax, 60, 10},
+        {&IWSkinScrollBar::SetMin, 70, 70},
+        {&IWSkinScrollBar::SetMax, 200, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        SetRange(0, 110, 50, 0);
+        listener.Forget();
+        mouse.Press(At(40));
+        mouse.MoveTo(At(85));
+        (Bar()->*c.set)(c.value);
+        ctrl->ResetState();
+        mouse.Release();
+        EXPECT_THAT(Numbers("ScrollTrack"), ElementsAre(50));
+        EXPECT_THAT(Numbers("ScrollPos"), ElementsAre(c.committed));
+    }
 }
 
 /// A host that uses a bar without a control.

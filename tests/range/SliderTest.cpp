@@ -215,6 +215,37 @@ TEST_F(SliderTest, AnyListenerMayRemoveTheSlider) {
     }
 }
 
+TEST_F(SliderTest, AListenerThatEndsAPressOnTheTrackHearsNoClick) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"hides", [&] { ctrl->SetVisible(0); }},
+        {"disables", [&] { ctrl->SetEnable(0); }},
+        {"resets", [&] { ctrl->ResetState(); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        AddSlider();
+        listener.On("OnSliderPosChange", [&](auto&) { end(); });
+        mouse.Click({80, 30});
+        EXPECT_EQ(Slider()->GetValue(), 6);
+        EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange"));
+        listener.Reset();
+        Remove(ctrl);
+    }
+}
+
+TEST_F(SliderTest, AThumbThatHasGoneIsNoNullSender) {
+    AddSlider();
+    Show(5, 1);
+    listener.Forget();
+    CWSkinEvent* slider = Slider()->GetMarkCtrl()->GetSkinEvent();
+    Remove(Thumb());
+    slider->OnSkinCtrlRectChange({});
+    slider->OnBtnClickDown({});
+    EXPECT_EQ(Slider()->GetValue(), 5);
+    EXPECT_FALSE(Slider()->GetPressed());
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(SliderTest, ThumbThatOutlivesItsSliderReportsToNobody) {
     AddSlider();
     const CWSCtrl thumb = Thumb();

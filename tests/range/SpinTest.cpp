@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/SkinTest.h"
 #include "wskinlib/IWSEdit.h"
 #include "wskinlib/IWSkinRange.h"
@@ -68,6 +70,42 @@ TEST_F(SpinTest, DoesNothingWhenDisabledOrWithoutBuddy) {
     spin->SetEnable(1);
     Remove(edit);
     mouse.Click(kUp);
+    EXPECT_EQ(listener.Count("OnSpinValueChange"), 0);
+}
+
+TEST_F(SpinTest, AListenerThatEndsThePressCallsTheStepOff) {
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+        const wchar_t* after;
+    } cases[] = {
+        {"hides the spin", [&] { spin->SetVisible(0); }, L"7"},
+        {"disables the spin", [&] { spin->SetEnable(0); }, L"7"},
+        {"resets the spin", [&] { spin->ResetState(); }, L"7"},
+        {"disables the arrow", [&] { spin->QuerySpin()->GetUpBtn()->SetEnable(0); }, L"8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        SetText(L"7");
+        listener.On("OnSpinValueChange", [&](auto&) { c.end(); });
+        mouse.Press(kUp);
+        Wait(1000);
+        mouse.Release();
+        EXPECT_EQ(Text(), c.after);
+        EXPECT_EQ(listener.Count("OnSpinValueChange"), 1);
+        listener.Reset();
+        spin->SetVisible(1);
+        spin->SetEnable(1);
+        spin->QuerySpin()->GetUpBtn()->SetEnable(1);
+    }
+}
+
+TEST_F(SpinTest, AnArrowThatHasGoneIsNoNullSender) {
+    SetText(L"7");
+    const CWSCtrl up = spin->QuerySpin()->GetUpBtn();
+    Remove(spin->QuerySpin()->GetDownBtn());
+    up->GetSkinEvent()->OnBtnClickRepeat({});
+    EXPECT_EQ(Text(), L"7");
     EXPECT_EQ(listener.Count("OnSpinValueChange"), 0);
 }
 

@@ -286,6 +286,25 @@ TEST_F(TableTest, SidewaysStepsStopAtTheEndsAndCellsKeepTheirTips) {
     EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(TableTest, AScrollFromNoBarMovesNothingEvenWhenABarHasGone) {
+    const CWSCtrl vertical = Table()->SetVScrollBar(1);
+    const CWSCtrl horizontal = Table()->SetHScrollBar();
+    Table()->UpdateColumns(Columns({300, 200, 100}).data(), 3);
+    AddRows(50);
+    CWSkinEvent* steps = vertical->GetSkinEvent();
+    steps->ScrollPageDown(horizontal);
+    Remove(horizontal);
+    const WLRect rows = Table()->GetListCtrl()->GetRect();
+    ASSERT_LT(rows.left, kArea.left);
+
+    steps->ScrollLineUp({});
+    steps->ScrollPageUp({});
+    steps->ScrollTrack({}, 0);
+    steps->ScrollPos({}, 0);
+    EXPECT_EQ(Table()->GetListCtrl()->GetRect(), rows);
+    EXPECT_EQ(List()->GetFV(), 0);
+}
+
 TEST_F(TableTest, TheReportingTableTellsOfStepsAndItsListenerMayRemoveIt) {
     Remove(ctrl);
     ctrl = Place(g_skinRes->CreateTableCtrlEx(Skin(), {}, {}), kArea);

@@ -146,7 +146,7 @@ LRESULT CWSkinInfoTipWnd::ProcessMessage(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void CWSkinInfoTipWnd::OnBtnClickUp(CWSCtrl btn) {
-    if (btn != m_link)
+    if (!btn.IsSameLive(m_link))
         return;
     const CImObj keepAlive = m_holder._ThisObj();
     if (m_pEvent)

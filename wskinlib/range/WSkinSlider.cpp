@@ -4,6 +4,7 @@
 
 #include "range/PartButton.h"
 #include "tavlon/imlog.h"
+#include "wndlib/PressHerald.h"
 #include "wndlib/Saturate.h"
 #include "wndlib/ScrollTravel.h"
 #include "wskinlib/IWSkinBtn.h"
@@ -126,7 +127,7 @@ void CWSkinSlider::RememberValue() {
 }
 
 void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
-    if (ctrl != GetThumbCtrl() || !m_acceptMoves || !CanTravel())
+    if (!ctrl.IsSameLive(GetThumbCtrl()) || !m_acceptMoves || !CanTravel())
         return;
 
     // The first move after a resize is taken for the thumb following its anchors.
@@ -152,20 +153,31 @@ void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
     if (length <= 0)
         return;
 
+    // Moving the thumb tells the listener of the new value. One that hides, disables, resets or removes the slider
+    // there ends the press.
     const CWSCtrl self(this);
-    if (m_vertical)
-        GetThumbCtrl()->SetPosY(std::min<int>(y - rect.top, length), 1);
-    else
-        GetThumbCtrl()->SetPosX(std::min<int>(x - rect.left, length), 1);
-    self->Invalidate();
-    self->GetSkinEvent()->OnBtnClickDown(self);
+    const auto moveThumb = [&] {
+        if (m_vertical)
+            GetThumbCtrl()->SetPosY(std::min<int>(y - rect.top, length), 1);
+        else
+            GetThumbCtrl()->SetPosX(std::min<int>(x - rect.left, length), 1);
+    };
+    if (!HeraldPress(m_resets, moveThumb, [&] { return self.IsNotNull(); }))
+        return;
+    Invalidate();
+    GetSkinEvent()->OnBtnClickDown(self);
+}
+
+void CWSkinSlider::_ResetState() {
+    ++m_resets;
+    CWSkinCtrl::_ResetState();
 }
 
 void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
-    if (btn == GetThumbCtrl()) {
+    if (btn.IsSameLive(GetThumbCtrl())) {
         RememberValue();
         m_pressed = true;
-    } else if (btn == GetMarkCtrl()) {
+    } else if (btn.IsSameLive(GetMarkCtrl())) {
         const CWSCtrl self(this);
         m_value = m_markValue;
         UpdateThumb(0);

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "range/PartButton.h"
+#include "wndlib/PressHerald.h"
 #include "wndlib/Saturate.h"
 #include "wskinlib/IWSEdit.h"
 #include "wskinlib/IWSkinRes.h"
@@ -47,14 +48,22 @@ void CWSkinSpinCtrl::Destroy() {
     CWSkinStaticXEx::Destroy();
 }
 
+void CWSkinSpinCtrl::_ResetState() {
+    ++m_resets;
+    CWSkinStaticXEx::_ResetState();
+}
+
 void CWSkinSpinCtrl::OnBtnClickRepeat(CWSCtrl btn) {
-    if (!GetEnable() || m_buddy.IsNull() || (btn != GetUpBtn() && btn != GetDownBtn()))
+    const bool down = btn.IsSameLive(GetDownBtn());
+    if (!GetEnable() || m_buddy.IsNull() || (!down && !btn.IsSameLive(GetUpBtn())))
         return;
 
     const CWSCtrl self(this);
     const int old = NumberIn(m_buddy);
-    int value = Saturate(std::int64_t{old} + (btn == GetDownBtn() ? -1 : 1));
-    GetSkinEvent()->OnSpinValueChange(self, &value);
+    int value = Saturate(std::int64_t{old} + (down ? -1 : 1));
+    const auto offer = [&] { GetSkinEvent()->OnSpinValueChange(self, &value); };
+    if (!HeraldPress(m_resets, offer, [&] { return self.IsNotNull(); }))
+        return;  // the listener ended the press
     if (value != old)
-        self->QuerySpin()->GetBuddyCtrl()->QuerySEdit()->SetTextW(std::to_wstring(value).c_str());
+        m_buddy->QuerySEdit()->SetTextW(std::to_wstring(value).c_str());
 }

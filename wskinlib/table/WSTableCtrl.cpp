@@ -239,7 +239,7 @@ void CWSTableCtrl::RemoveAllColumns() {
 }
 
 void CWSTableCtrl::OnBtnClickDown(CWSCtrl btn) {
-    if (btn == m_view)
+    if (btn.IsSameLive(m_view))
         m_list->SetCtrlFocus();
 }
 

@@ -141,9 +141,9 @@ int CWSTableCtrl::ScrollLine(const CWSCtrl& bar, int direction) {
     if (_IsNull())
         return 0;
     const CImObj keepAlive = _ThisObj();
-    if (bar == m_hBar)
+    if (bar.IsSameLive(m_hBar))
         return ScrollSidewaysBy(kSidewaysStep, direction);
-    if (bar != m_vBar)
+    if (!bar.IsSameLive(m_vBar))
         return 1;
 
     const int first = QueryListCtrl()->GetFV();
@@ -161,19 +161,19 @@ int CWSTableCtrl::ScrollPage(const CWSCtrl& bar, int direction) {
     if (_IsNull())
         return 0;
     const CImObj keepAlive = _ThisObj();
-    if (bar == m_hBar)
+    if (bar.IsSameLive(m_hBar))
         return ScrollSidewaysBy(m_view->GetSize().cx, direction);
 
     // Downwards and upwards a page is one row, as in the plain list.
-    if (bar == m_vBar && direction < 0)
+    if (bar.IsSameLive(m_vBar) && direction < 0)
         ScrollLineUp(bar);
-    else if (bar == m_vBar)
+    else if (bar.IsSameLive(m_vBar))
         ScrollLineDown(bar);
     return 1;
 }
 
 int CWSTableCtrl::ScrollPos(CWSCtrl bar, int pos) {
-    if (bar != m_hBar && bar == m_vBar)
+    if (bar.IsSameLive(m_vBar))
         bar->QueryScrollBar()->SetPos(pos);
     return CWSTableCtrl::ScrollTrack(bar, pos);
 }
@@ -181,11 +181,12 @@ int CWSTableCtrl::ScrollPos(CWSCtrl bar, int pos) {
 int CWSTableCtrl::ScrollTrack(CWSCtrl bar, int pos) {
     if (_IsNull())
         return 0;
-    if (bar != m_hBar && bar != m_vBar)
+    const bool sideways = bar.IsSameLive(m_hBar);
+    if (!sideways && !bar.IsSameLive(m_vBar))
         return 1;
 
     const CImObj keepAlive = _ThisObj();
-    if (bar == m_hBar)
+    if (sideways)
         ShiftContent(bar->QueryScrollBar()->GetPos());  // the bar's own position counts, not the one it reports
     else
         QueryListCtrl()->SetFV(pos, 1);
