@@ -132,9 +132,13 @@ public:
     virtual CWSCtrl GetCtrlFocus() { return {}; }
     virtual void SetCtrlFocus(CWSCtrl ctrl) {}
     virtual CWSCtrl GetCtrlCapture() { return {}; }
-    /// The capture control hears every mouse message of the window. While it holds a left press the window holds the
-    /// platform's capture, so the drag goes on past the window's edge and over other windows until the release; only
-    /// a drag through the drag manager gives the mouse up to the window under the pointer.
+    /// The capture control hears every mouse message of the window, from a press of any button until the release of
+    /// any button; a null handle ends the capture. This only stores the control: the window takes the platform's
+    /// capture after each mouse message for as long as the left button is held, so a left drag goes on past the
+    /// window's edge and over other windows until the release; only a drag through the drag manager gives the mouse
+    /// up to the window under the pointer. When the window loses the platform's capture to another window or to a
+    /// modal loop, or a move comes with no button held, the control's press ends as a reset ends it and the capture
+    /// is cleared.
     virtual void SetCtrlCapture(CWSCtrl ctrl) {}
     /// A control kept for the host.
     virtual CWSCtrl GetCtrlCommand() { return {}; }

@@ -217,6 +217,10 @@ private:
     void UpdateCapture(const Message& message);
     /// Whether the message belongs to a press that a control holds: it goes to that control wherever the pointer is.
     bool IsHeldByCapture(const Message& message);
+    /// Whether the message tells that the press of the capture control will never see its release.
+    bool IsCaptureLost(const Message& message) const;
+    /// Ends that press as a reset does, so that the next click goes where it is aimed.
+    void EndLostPress(const Message& message);
     /// Drops the control capture and the window's.
     void EndCapture();
     void CheckMouse();
@@ -259,6 +263,7 @@ private:
 
     bool m_dispatching = false;
     CWSCtrl m_capture;
+    bool m_releasingCapture = false;  ///< the capture that the window is giving up is not lost to another
     int m_transparent = 0;
     int m_defSetCursor = 1;
     CImObT<IImCursor> m_defCursor;

@@ -3,7 +3,8 @@
 #include "wskinlib/WSkinBtnX.h"
 
 /// Makes a button follow the cursor, inside a region of its parent, while the left mouse button holds it. Its release
-/// is a click wherever it happens, and it shows no balloon.
+/// is a click wherever it happens, and it shows no balloon. A release that went to another window is no click: the
+/// drag ends at its next step, as a reset ends it.
 template <class BtnX>
 class QUILLET_API TWSkinMoveBtn : public BtnX {
 public:

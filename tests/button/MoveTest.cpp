@@ -65,6 +65,38 @@ TEST_P(MoveButtonTest, FollowsTheCursorInsideItsParentAndClicksWhereverReleased)
     EXPECT_EQ(btn->GetRect().TopLeft(), WLPoint(190, 90));
 }
 
+TEST_P(MoveButtonTest, ADragWhoseReleaseWentElsewhereStops) {
+    const SkinWindow other(WLRect::FromSize(600, 100, 200, 150));
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"another window takes the mouse",
+         [&] {
+             SetCapture(other.Handle());
+             mouse.Release();
+             ReleaseCapture();
+         }},
+        {"the window lets the mouse go",
+         [&] {
+             Skin()->ReleaseWndCapture();
+             mouse.MoveTo({550, 50});
+             mouse.Release();
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        btn->SetPos(10, 10, 1);
+        mouse.Press(kGrab);
+        DragTo({63, 45});
+        Heard();
+        lose();
+        Wait(50);
+        EXPECT_NE(StateOf(btn), STATE_PRESSED) << name;
+        EXPECT_TRUE(Skin()->GetCtrlCapture().IsNull()) << name;
+        EXPECT_EQ(Clicks().size(), IsCounted() ? 1U : 0U) << name << ": a slider reports its release";
+
+        DragTo({103, 85});
+        EXPECT_EQ(btn->GetRect().TopLeft(), WLPoint(60, 40)) << name;
+    }
+}
+
 TEST_P(MoveButtonTest, OnlyALeftPressMovesIt) {
     const WLRect before = btn->GetRect();
     mouse.Press({35, 35}, Mouse::kRight);

@@ -142,6 +142,53 @@ TEST_F(SkinDispatchTest, AControlHoldsItsPressPastTheWindowsEdgeUntilTheRelease)
     }
 }
 
+TEST_F(SkinDispatchTest, APressWhoseReleaseCannotComeBackEndsAndTheNextClickIsHeard) {
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"another window takes the mouse",
+         [&] {
+             SetCapture(window.Handle());
+             mouse.Release();
+             ReleaseCapture();
+         }},
+        {"a modal loop disables the window",
+         [&] {
+             host.EnableWindow(FALSE);
+             mouse.Release();
+             host.EnableWindow(TRUE);
+         }},
+        {"the release went to another window",
+         [&] {
+             skin.ReleaseWndCapture();
+             mouse.MoveTo({-300, 20});
+             mouse.Release();
+             mouse.MoveTo({100, 100});
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        Spy* held = AddSpy(&skin, {10, 10, 50, 50});
+        Spy* other = AddSpy(&skin, {100, 10, 150, 50});
+        mouse.Press({20, 20});
+        lose();
+        EXPECT_TRUE(skin.GetCtrlCapture().IsNull()) << name;
+        EXPECT_NE(GetCapture(), host.m_hWnd) << name;
+
+        mouse.Click({120, 20});
+        EXPECT_THAT(held->Take(), ElementsAre("down")) << name;
+        EXPECT_THAT(other->Take(), ElementsAre("down", "up")) << name;
+        Remove(held);
+        Remove(other);
+    }
+}
+
+TEST_F(SkinDispatchTest, ARightPressKeepsItsControlUntilItsRelease) {
+    Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
+    mouse.Press({20, 20}, Mouse::kRight);
+    mouse.MoveTo({120, 100});
+    mouse.Release(Mouse::kRight);
+    EXPECT_THAT(spy->Take(), ElementsAre("right down", "right up"));
+    EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+}
+
 TEST_F(SkinDispatchTest, OverAnotherWindowACaptureThatNoControlHoldsEnds) {
     Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
     mouse.Press({20, 20});

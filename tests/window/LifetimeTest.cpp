@@ -1,4 +1,5 @@
 #include "Spy.h"
+#include "pellow/wndlib.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinClipWndCtrl.h"
 
@@ -32,6 +33,30 @@ TEST_F(SkinLifetimeTest, ASkinMovesToAnotherWindow) {
     ASSERT_TRUE(skin.Create(other, 1));
     EXPECT_EQ(g_skinLib->GetSkinFromWnd(host), nullptr);
     EXPECT_EQ(g_skinLib->GetSkinFromWnd(other), &skin);
+}
+
+TEST_F(SkinLifetimeTest, AnOldSkinLeavesAReusedHandleToTheNewWindowsSkin) {
+    HostWnd elsewhere;
+    const std::pair<const char*, std::function<void(std::unique_ptr<CWSkinObj>&)>> farewells[] = {
+        {"deleted", [](auto& old) { old.reset(); }},
+        {"moved to another window", [&](auto& old) { EXPECT_TRUE(old->Create(elsewhere, 1)); }},
+    };
+    for (const auto& [name, farewell] : farewells) {
+        HostWnd wnd;
+        const LONG_PTR proc = GetWindowLongPtrW(wnd, GWLP_WNDPROC);
+        auto old = std::make_unique<CWSkinObj>();
+        old->Create(wnd, 1);
+        // The window dies unheard and a new one comes to its handle: it has neither the old hook nor the old skin.
+        RemovePropW(wnd, L"CWSkinObj");
+        RemovePropW(wnd, g_skinLib->GetSkinPropName());
+        SetWindowLongPtrW(wnd, GWLP_WNDPROC, proc);
+        CWSkinObj renewed;
+        ASSERT_TRUE(renewed.Create(wnd, 1)) << name;
+
+        farewell(old);
+        EXPECT_EQ(g_skinLib->GetSkinFromWnd(wnd), &renewed) << name;
+        EXPECT_TRUE(GetChecker()->HasWnd(wnd)) << name;
+    }
 }
 
 TEST_F(SkinLifetimeTest, TheHostMayDeleteTheSkinInItsOwnDestroyHandler) {

@@ -23,6 +23,11 @@ public:
         Note("down");
     }
     void _OnLButtonUp(int, int, unsigned) override { Note("up"); }
+    void _OnRButtonDown(int, int, unsigned) override {
+        SetCtrlCapture();
+        Note("right down");
+    }
+    void _OnRButtonUp(int, int, unsigned) override { Note("right up"); }
     void _OnMouseWheel(int x, int y, short delta, unsigned flags) override {
         Note("wheel " + std::to_string(x) + " " + std::to_string(delta) + " " + std::to_string(flags));
     }

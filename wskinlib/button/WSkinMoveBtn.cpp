@@ -157,6 +157,16 @@ void TWSkinMoveBtn<BtnX>::OnTimer(WLTimer* timer) {
 
 template <class BtnX>
 void TWSkinMoveBtn<BtnX>::FollowCursor() {
+    // The release may have gone to another window, and with it the end of the drag.
+    if (::GetKeyState(VK_LBUTTON) >= 0) {
+        const CWSCtrl self(this);
+        m_dragTimer.Stop();
+        this->ClearCtrlCapture();
+        if (self.IsNotNull())
+            self->ResetState();
+        return;
+    }
+
     IWSkin* owner = this->GetOwner();
     WLPoint cursor;
     if (!owner || !::GetCursorPos(&cursor) || !owner->GetWnd().ScreenToClient(&cursor))

@@ -83,8 +83,12 @@ void CWSkinObj::Destroy() {
     ClearBgDC();
     if (HWND wnd = std::exchange(m_registeredWnd, nullptr)) {
         WLWndPoster::UnRegister();
-        GetChecker()->RemoveWnd(wnd);
-        ::RemovePropW(wnd, g_skinLib->GetSkinPropName());
+        // A window that died unheard may have given its handle to a new window with a skin of its own.
+        const HANDLE named = ::GetPropW(wnd, g_skinLib->GetSkinPropName());
+        if (!named || named == static_cast<IWSkin*>(this)) {
+            GetChecker()->RemoveWnd(wnd);
+            ::RemovePropW(wnd, g_skinLib->GetSkinPropName());
+        }
     }
     m_focusTimer.Stop();
     m_mouseTimer.Stop();

@@ -152,6 +152,9 @@ CWSkinObj::Answer CWSkinObj::OfferToListener(const Message& message) {
 
 CWSkinObj::Answer CWSkinObj::HandleBeforeControls(const Message& message) {
     const CWSkinRef self(this);
+    EndLostPress(message);
+    if (!IsLive(self))
+        return 0;
     // Past the window's edge the pointer is over the desktop, which is another window too; a drag that a control holds
     // goes on there all the same.
     if (message.IsMouse() && !IsHeldByCapture(message) &&

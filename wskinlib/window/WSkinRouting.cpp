@@ -13,6 +13,7 @@ using namespace wnd_lib;
 namespace {
 
 constexpr unsigned kCheckMouseIntervalMs = 100;
+constexpr WPARAM kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
 struct MouseRoute {
     UINT message;
@@ -241,11 +242,33 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
 }
 
 bool CWSkinObj::IsHeldByCapture(const Message& message) {
-    constexpr WPARAM kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
     if (m_capture.IsNull() || !((message.wParam & kButtons) || EndsCapture(message.id)))
         return false;
     // During a drag through the drag manager the window under the pointer has the mouse: it may be the one to drop on.
     return g_dragMgr->GetCurSpace().IsNull();
+}
+
+bool CWSkinObj::IsCaptureLost(const Message& message) const {
+    switch (message.id) {
+    case WM_MOUSEMOVE:
+        return !(message.wParam & kButtons);
+    case WM_CAPTURECHANGED:
+        return !m_releasingCapture && reinterpret_cast<HWND>(message.lParam) != m_hWnd;
+    case WM_CANCELMODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CWSkinObj::EndLostPress(const Message& message) {
+    if (m_capture.IsNull() || !IsCaptureLost(message))
+        return;
+    const CWSCtrl held = std::exchange(m_capture, {});
+    const CWSkinRef self(this);
+    ReleaseWndCapture();
+    if (self)
+        held->ResetState();
 }
 
 void CWSkinObj::EndCapture() {
@@ -270,8 +293,13 @@ void CWSkinObj::SetWndCapture() {
 }
 
 void CWSkinObj::ReleaseWndCapture() {
-    if (m_hWnd && ::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
+    if (!m_hWnd || ::GetCapture() != m_hWnd)
+        return;
+    const CWSkinRef self(this);
+    const bool outer = std::exchange(m_releasingCapture, true);
+    ::ReleaseCapture();
+    if (self)
+        m_releasingCapture = outer;
 }
 
 void CWSkinObj::SetSkinCursor(HICON cursor) {
