@@ -26,6 +26,15 @@ public:
     }
 };
 
+/// Inverts what is under it, so that painting it twice on one surface undoes it.
+class Inverter : public CWSkinCtrl {
+public:
+    void _OnPaint(WLDC& dc) override {
+        const WLRect rect = GetRect();
+        ::PatBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), DSTINVERT);
+    }
+};
+
 HFONT HandleOf(const CImObT<_WLResFont>& font) {
     return static_cast<HFONT>(font->GetFont()->m_hObject);
 }
@@ -215,6 +224,45 @@ TEST_F(SkinPaintTest, TheFontCacheAtItsCapKeepsAFontThatThePaintHoldsSelected) {
     spy->react = filler->react = {};
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(::GetObjectType(held), static_cast<DWORD>(OBJ_FONT)) << "deleted while it was selected";
+}
+
+TEST_F(SkinPaintTest, APictureTakenInsideTheCachedPaintHasASurfaceAndAStartingFontOfItsOwn) {
+    const CImObT<_WLResFont> small = QO_GetGlobal()->GetResFont(kDefaultFontFace, 10, FW_NORMAL);
+    const CImObT<_WLResFont> large = QO_GetGlobal()->GetResFont(kDefaultFontFace, 30, FW_BOLD);
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, WLDC& dc) override { ::SelectObject(dc, nested ? nestedFont : outerFont); }
+        bool nested = false;
+        HFONT outerFont = nullptr;
+        HFONT nestedFont = nullptr;
+    } starter;
+    starter.outerFont = HandleOf(small);
+    starter.nestedFont = HandleOf(large);
+    CImg picture;
+    spy->react = [&] {
+        if (std::exchange(starter.nested, true))
+            return;
+        picture = Skin()->GetBitmap(nullptr);
+        starter.nested = false;
+    };
+    Spy* writer = AddSpy(Skin(), {120, 10, 220, 110});
+    writer->color = kWhite;
+    writer->react = [&] {
+        WLRect rect = writer->GetRect();
+        g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, nullptr, kBlue, L"█", DT_SINGLELINE, 0);
+    };
+    Create<Inverter>(Skin(), {})->SetFromLTWH(230, 10, 50, 50, 1);
+    Skin()->SetOwnerBgDC(1);
+    Skin()->SetSkinEvent(&starter);
+    const auto canvas = Paint();
+    Skin()->SetSkinEvent(&listener);
+    spy->react = writer->react = {};
+
+    const Canvas nested(picture);
+    EXPECT_EQ(canvas->Count(kBlack, {230, 10, 280, 60}), 2500) << "the outer paint inverted it once";
+    EXPECT_EQ(nested.Count(kBlack, {230, 10, 280, 60}), 2500);
+    const int outerHeight = canvas->BoundsOf(kBlue).Height();
+    EXPECT_GT(outerHeight, 0);
+    EXPECT_GT(nested.BoundsOf(kBlue).Height(), 2 * outerHeight);
 }
 
 TEST_F(SkinPaintTest, TheCacheIsRenderedOnlyWhereItIsOutOfDate) {
