@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 
 #include "Picture.h"
 #include "RenditionCache.h"
@@ -65,11 +66,22 @@ public:
             return {};
         if (m_fonts.size() >= kFontsKept)
             DropUnused();
+        m_handles.insert(font->GetFont()->m_hObject);
         return m_fonts[key] = font;
     }
 
+    bool Keeps(HGDIOBJ font) const { return font && m_handles.contains(font); }
+
+    // A paint leaves the last text's font selected, and a font that a context holds cannot be deleted: it stays
+    // until a later round finds it free.
     void DropUnused() {
-        std::erase_if(m_fonts, [](const auto& entry) { return entry.second->GetRefCount() == 1; });
+        std::erase_if(m_fonts, [this](const auto& entry) {
+            const HGDIOBJ handle = entry.second->GetFont()->m_hObject;
+            if (entry.second->GetRefCount() != 1 || Surface::AnyHolds(handle, OBJ_FONT))
+                return false;
+            m_handles.erase(handle);
+            return true;
+        });
     }
 
 private:
@@ -79,6 +91,7 @@ private:
     using Key = std::tuple<Face, long, long, bool, bool, bool>;
 
     std::map<Key, CImObT<_WLResFont>> m_fonts;
+    std::unordered_set<HGDIOBJ> m_handles;  // of the fonts above
 };
 
 constexpr wnd_lib::WLGlobal kGlobal;
@@ -116,6 +129,10 @@ CImObT<_WLResFont> WLGlobal::GetResFont(const wchar_t* face, long size, long wei
                                         int strikeOut) const {
     return Immortal<FontCache>().Get(g_strHelp->NotNull(face), size, weight, italic != 0, underline != 0,
                                      strikeOut != 0);
+}
+
+bool WLGlobal::IsResFont(HGDIOBJ font) const {
+    return Immortal<FontCache>().Keeps(font);
 }
 
 void WLGlobal::ReleaseCaches() const {

@@ -102,6 +102,11 @@ const Surface* Surface::Of(HDC dc) {
     return nullptr;
 }
 
+bool Surface::AnyHolds(HGDIOBJ object, UINT type) {
+    return std::ranges::any_of(Immortal<Surfaces>().all,
+                               [=](const Surface* surface) { return GetCurrentObject(surface->Dc(), type) == object; });
+}
+
 std::optional<WLRect> Surface::ToDevice(const WLRect& logical) const {
     POINT corners[] = {{logical.left, logical.top}, {logical.right, logical.bottom}};
     if (!LPtoDP(m_dc, corners, 2))

@@ -24,6 +24,8 @@ public:
 
     /// The surface that `dc` draws on, if it is one of these.
     static const Surface* Of(HDC dc);
+    /// Whether the context of any surface has `object` selected.
+    static bool AnyHolds(HGDIOBJ object, UINT type);
 
     Surface(int width, int height);
     Surface(const Surface&) = delete;

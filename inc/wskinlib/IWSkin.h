@@ -179,7 +179,8 @@ public:
     /// The background of this window or of its nearest parent that has one, and the rectangle that it covers in the
     /// client coordinates of `target`.
     virtual CImObj GetPaintBg(wnd_lib::WLRect& rect, HWND target) { return {}; }
-    /// Keeps the painted window in a cache between paints.
+    /// Keeps the painted window in a cache between paints. A paint that starts inside another, such as a listener's
+    /// `GetBitmap`, draws into a surface of its own and leaves the cache as it was.
     virtual void SetOwnerBgDC(int on) {}
     virtual int GetOwnerBgDC() { return 0; }
     virtual void OnSkinOwnerWindowPosChange(IWSkin* owner, WPARAM wParam, LPARAM windowPos) {}

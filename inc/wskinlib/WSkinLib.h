@@ -54,6 +54,9 @@ public:
     virtual void SetAppIcon(HWND wnd) = 0;
 
     /// `DrawText`, with `DT_VCENTER` working for several lines too. Leaves its colour and transparent mode on `dc`.
+    /// A null `font` draws in the context's font, during a paint in the one that it had when the paint began. During
+    /// a paint a font from `GetResFont` may stay selected afterwards; any other is put back before the call returns,
+    /// so that the caller may delete it then.
     virtual void DrawTextGDI(HDC dc, RECT* rect, HFONT font, COLORREF color, const wchar_t* text, UINT format,
                              int charExtra) = 0;
     /// The same through GDI+, which writes an alpha channel as a layered window needs it.

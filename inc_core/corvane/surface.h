@@ -60,6 +60,8 @@ public:
     /// `size` is the character height in pixels. Empty on failure.
     CImObT<_WLResFont> GetResFont(const wchar_t* face, long size, long weight, int italic = 0, int underline = 0,
                                   int strikeOut = 0) const;
+    /// Whether `font` is one that `GetResFont` made and still keeps.
+    bool IsResFont(HGDIOBJ font) const;
 
     /// Frees all that the library keeps only for speed: idle surfaces, unused fonts and skin pictures, scaled and
     /// tinted pictures.

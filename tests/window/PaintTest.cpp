@@ -1,7 +1,15 @@
+#include <functional>
+
 #include "Spy.h"
+#include "wskinlib/IWSEdit.h"
+#include "wskinlib/IWSListCtrl.h"
+#include "wskinlib/IWSTableCtrl.h"
 #include "wskinlib/IWSkinRes.h"
+#include "wskinlib/WSEdit.h"
+#include "wskinlib/WSTableItem.h"
 #include "wskinlib/WSkinBackground.h"
 #include "wskinlib/WSkinClipWndCtrl.h"
+#include "wskinlib/WSkinText.h"
 
 namespace {
 
@@ -17,6 +25,19 @@ public:
         dc.FillSolidRect(50, 50, 1, 1, below);
     }
 };
+
+/// Inverts what is under it, so that painting it twice on one surface undoes it.
+class Inverter : public CWSkinCtrl {
+public:
+    void _OnPaint(WLDC& dc) override {
+        const WLRect rect = GetRect();
+        ::PatBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), DSTINVERT);
+    }
+};
+
+HFONT HandleOf(const CImObT<_WLResFont>& font) {
+    return static_cast<HFONT>(font->GetFont()->m_hObject);
+}
 
 class SkinPaintTest : public SkinTest {
 protected:
@@ -74,13 +95,12 @@ TEST_F(SkinPaintTest, EachTextHasItsOwnFontAndTheListenerFindsTheContextAsItWas)
             g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, font, color, L"█", DT_SINGLELINE, 0);
         };
     };
-    const auto handle = [](const CImObT<_WLResFont>& font) { return static_cast<HFONT>(font->GetFont()->m_hObject); };
-    write(spy, handle(large), kBlue);
-    write(AddSpy(Skin(), {120, 10, 220, 110}), handle(small), kGreen);
-    write(AddSpy(Skin(), {230, 10, 330, 110}), handle(large), kRed);
+    write(spy, HandleOf(large), kBlue);
+    write(AddSpy(Skin(), {120, 10, 220, 110}), HandleOf(small), kGreen);
+    write(AddSpy(Skin(), {230, 10, 330, 110}), HandleOf(large), kRed);
     // A text without a font of its own draws in the context's, whatever the text before it chose.
     write(AddSpy(Skin(), {10, 120, 110, 220}), nullptr, kYellow);
-    write(AddSpy(Skin(), {120, 120, 220, 220}), handle(large), RGB(0, 255, 255));
+    write(AddSpy(Skin(), {120, 120, 220, 220}), HandleOf(large), RGB(0, 255, 255));
     write(AddSpy(Skin(), {230, 120, 330, 220}), nullptr, kMagenta);
     struct : CWSkinEvent {
         void OnSkinPaintBegin(IWSkin*, WLDC& dc) override { atBegin = ::GetCurrentObject(dc, OBJ_FONT); }
@@ -100,6 +120,149 @@ TEST_F(SkinPaintTest, EachTextHasItsOwnFontAndTheListenerFindsTheContextAsItWas)
     EXPECT_EQ(canvas->BoundsOf(kMagenta).Height(), canvas->BoundsOf(kYellow).Height());
     EXPECT_EQ(watcher.atEnd, watcher.atBegin);
     EXPECT_EQ(::GetCurrentObject(*canvas, OBJ_FONT), watcher.atBegin);
+}
+
+TEST_F(SkinPaintTest, ATextWithoutAFontLooksTheSameWhateverWasPaintedBeforeIt) {
+    const CWSCtrl label = Place(g_skinRes->CreateStatic(Skin(), {}, 0), {120, 10, 390, 70});
+    label->QueryText()->SetFontW(kDefaultFontFace, 40, FW_BOLD);
+    label->QueryText()->SetTextW(L"4(4(");
+    constexpr WLRect kArea(120, 80, 390, 200);
+    struct Case {
+        const char* kind;
+        std::function<CWSCtrl()> make;
+        WLRect probe;
+    };
+    const Case cases[] = {
+        {"caption cut before its suffix",
+         [&] {
+             const CWSCtrl caption = Place(g_skinRes->CreateStatic(Skin(), {}, 0), {120, 80, 230, 110});
+             caption->SetTextObj(New<CWSkinTextX>());  // a new caption has no font
+             caption->QueryText()->SetTextW(L"abcdefghijklmnop");
+             caption->QueryText()->SetSuffixTextW(L"(27)");
+             return caption;
+         },
+         {120, 80, 230, 110}},
+        {"number edit",
+         [&] {
+             const CWSCtrl edit = Place(g_skinRes->CreateEditNumber(Skin(), {}, 0), kArea);
+             edit->QuerySEdit()->SetTextW(L"4027");
+             return edit;
+         },
+         kArea},
+        {"edit",
+         [&] {
+             const CWSCtrl edit = Add<CWSEdit>(kArea);
+             edit->QuerySEdit()->SetTextW(L"4027");
+             return edit;
+         },
+         kArea},
+        {"table row",
+         [&] {
+             const CWSCtrl table = Place(g_skinRes->CreateTableCtrl(Skin(), {}, {}), kArea);
+             CWSTableCtrlCol column;
+             column.m_iWidth = kArea.Width();
+             table->QueryTableCtrl()->SetColumns(&column, 1, 0);
+             CWSTableTextItem* row = CWSTableTextItem::New(table);
+             row->m_font.Clear();
+             row->SetTextW(0, L"4027");
+             table->QueryListCtrl()->InsertItem(0, row, 0);
+             return table;
+         },
+         kArea.Deflate(0, 30, 0, 0)},  // below the header, which is painted before the rows
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        const CWSCtrl ctrl = test.make();
+        const auto afterOthers = Paint();
+        Canvas alone(400, 300, kBlack);
+        alone.ClipInit(test.probe);
+        Skin()->SkinPaint(alone, {});
+        int differing = 0;
+        for (int y = test.probe.top; y < test.probe.bottom; ++y) {
+            for (int x = test.probe.left; x < test.probe.right; ++x)
+                differing += afterOthers->Pixel(x, y) != alone.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(alone.Count(kBlack, test.probe), 0) << "the text shows";
+        Remove(ctrl);
+    }
+}
+
+TEST_F(SkinPaintTest, AHostsFontIsDeselectedWhenTheCallThatDrewWithItReturns) {
+    const CImObT<_WLResFont> library = QO_GetGlobal()->GetResFont(kDefaultFontFace, 30, FW_BOLD);
+    HGDIOBJ afterHost = nullptr;
+    HGDIOBJ afterLibrary = nullptr;
+    spy->react = [&] {
+        HDC dc = Skin()->GetCurPaintDC()->GetDC();
+        WLRect rect = spy->GetRect();
+        const WLFont own(::CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial"));
+        g_skinLib->DrawTextGDI(dc, &rect, own, kBlue, L"a", DT_SINGLELINE, 0);
+        afterHost = ::GetCurrentObject(dc, OBJ_FONT);
+        EXPECT_NE(afterHost, own.m_hObject);
+        g_skinLib->DrawTextGDI(dc, &rect, HandleOf(library), kBlue, L"a", DT_SINGLELINE, 0);
+        afterLibrary = ::GetCurrentObject(dc, OBJ_FONT);
+    };
+    Paint();
+    spy->react = {};
+    EXPECT_NE(afterHost, nullptr);
+    EXPECT_EQ(afterLibrary, HandleOf(library)) << "the paint keeps the library's own font selected";
+}
+
+TEST_F(SkinPaintTest, TheFontCacheAtItsCapKeepsAFontThatThePaintHoldsSelected) {
+    HFONT held = nullptr;
+    spy->react = [&] {
+        WLRect rect = spy->GetRect();
+        held = HandleOf(QO_GetGlobal()->GetResFont(kDefaultFontFace, 37, FW_BOLD));  // the cache's only reference
+        g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, held, kBlue, L"a", DT_SINGLELINE, 0);
+    };
+    Spy* filler = AddSpy(Skin(), {120, 10, 220, 110});
+    filler->react = [&] {
+        for (int size = 100; size < 180; ++size)
+            QO_GetGlobal()->GetResFont(kDefaultFontFace, size, FW_NORMAL);
+    };
+    Paint();
+    spy->react = filler->react = {};
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(::GetObjectType(held), static_cast<DWORD>(OBJ_FONT)) << "deleted while it was selected";
+}
+
+TEST_F(SkinPaintTest, APictureTakenInsideTheCachedPaintHasASurfaceAndAStartingFontOfItsOwn) {
+    const CImObT<_WLResFont> small = QO_GetGlobal()->GetResFont(kDefaultFontFace, 10, FW_NORMAL);
+    const CImObT<_WLResFont> large = QO_GetGlobal()->GetResFont(kDefaultFontFace, 30, FW_BOLD);
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, WLDC& dc) override { ::SelectObject(dc, nested ? nestedFont : outerFont); }
+        bool nested = false;
+        HFONT outerFont = nullptr;
+        HFONT nestedFont = nullptr;
+    } starter;
+    starter.outerFont = HandleOf(small);
+    starter.nestedFont = HandleOf(large);
+    CImg picture;
+    spy->react = [&] {
+        if (std::exchange(starter.nested, true))
+            return;
+        picture = Skin()->GetBitmap(nullptr);
+        starter.nested = false;
+    };
+    Spy* writer = AddSpy(Skin(), {120, 10, 220, 110});
+    writer->color = kWhite;
+    writer->react = [&] {
+        WLRect rect = writer->GetRect();
+        g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, nullptr, kBlue, L"█", DT_SINGLELINE, 0);
+    };
+    Create<Inverter>(Skin(), {})->SetFromLTWH(230, 10, 50, 50, 1);
+    Skin()->SetOwnerBgDC(1);
+    Skin()->SetSkinEvent(&starter);
+    const auto canvas = Paint();
+    Skin()->SetSkinEvent(&listener);
+    spy->react = writer->react = {};
+
+    const Canvas nested(picture);
+    EXPECT_EQ(canvas->Count(kBlack, {230, 10, 280, 60}), 2500) << "the outer paint inverted it once";
+    EXPECT_EQ(nested.Count(kBlack, {230, 10, 280, 60}), 2500);
+    const int outerHeight = canvas->BoundsOf(kBlue).Height();
+    EXPECT_GT(outerHeight, 0);
+    EXPECT_GT(nested.BoundsOf(kBlue).Height(), 2 * outerHeight);
 }
 
 TEST_F(SkinPaintTest, TheCacheIsRenderedOnlyWhereItIsOutOfDate) {

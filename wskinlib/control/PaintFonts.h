@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "corvane/surface.h"
 #include "corvane/wldc.h"
 
 /// For the length of a paint, each text drawn on the paint's context leaves its font selected, and the font that the
@@ -60,15 +61,39 @@ private:
     std::size_t m_depth;
 };
 
-/// Selects the font of one text for the length of the answer's scope. Inside a `ScopedPaintFonts` of the same
-/// context the font stays selected afterwards, and is selected only when another is in place; a text without a font
-/// of its own draws there in the font that the context had when the paint began, as it would outside a paint.
-inline wnd_lib::WLScopedSelect SelectTextFont(HDC dc, HFONT font) {
+/// Selects the font of one text on `dc` and answers the font to select back once the text is done, or null when
+/// nothing is to be put back. Inside a `ScopedPaintFonts` of the same context a font of the library's cache stays
+/// selected afterwards, and is selected only when another is in place; a font that the caller made is put back, so
+/// that the caller may delete it once its call returns. A text without a font of its own draws there in the font that
+/// the context had when the paint began, as it would outside a paint.
+inline HGDIOBJ PutTextFont(HDC dc, HFONT font) {
     const HGDIOBJ found = ScopedPaintFonts::FoundOn(dc);
     if (!found)
-        return {dc, HGDIOBJ{font}};
+        return font ? ::SelectObject(dc, font) : nullptr;
     const HGDIOBJ wanted = font ? HGDIOBJ{font} : found;
-    if (::GetCurrentObject(dc, OBJ_FONT) != wanted)
-        ::SelectObject(dc, wanted);
-    return {dc, HGDIOBJ{}};
+    if (::GetCurrentObject(dc, OBJ_FONT) == wanted)
+        return nullptr;
+    const HGDIOBJ previous = ::SelectObject(dc, wanted);
+    return wanted == found || wnd_lib::QO_GetGlobal()->IsResFont(wanted) ? nullptr : previous;
+}
+
+/// `PutTextFont` for the length of a scope.
+class ScopedTextFont {
+public:
+    ScopedTextFont(HDC dc, HFONT font) : m_dc(dc), m_previous(PutTextFont(dc, font)) {}
+    ScopedTextFont(const ScopedTextFont&) = delete;
+    ScopedTextFont& operator=(const ScopedTextFont&) = delete;
+    ~ScopedTextFont() {
+        if (m_previous)
+            ::SelectObject(m_dc, m_previous);
+    }
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_previous;
+};
+
+/// Every text of the library, measured or drawn, takes its font from here.
+inline ScopedTextFont SelectTextFont(HDC dc, HFONT font) {
+    return {dc, font};
 }

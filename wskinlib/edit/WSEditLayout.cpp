@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "control/PaintFonts.h"
 #include "wskinlib/WSEdit.h"
 
 using namespace wnd_lib;
@@ -12,7 +13,8 @@ constexpr unsigned kAlignRight = 2;
 
 /// The owner window's context with the edit's font.
 struct MeasuringDC : WLClientDC {
-    MeasuringDC(HWND wnd, const CImObT<_WLResFont>& font) : WLClientDC(wnd), selected(m_hDC, font->GetFont()) {}
+    MeasuringDC(HWND wnd, const CImObT<_WLResFont>& font)
+        : WLClientDC(wnd), selected(SelectTextFont(m_hDC, *font->GetFont())) {}
 
     WLSize Measure(const wchar_t* text, UINT format) const {
         WLRect rect;
@@ -20,7 +22,7 @@ struct MeasuringDC : WLClientDC {
         return rect.Size();
     }
 
-    WLScopedSelect selected;
+    ScopedTextFont selected;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "control/PaintFonts.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSEdit.h"
@@ -29,8 +30,7 @@ private:
 }  // namespace
 
 void CWSEdit::InitEditDC(HDC dc, CDCData* saved) const {
-    HGDIOBJ font = m_state.font->GetFont()->m_hObject;
-    saved->m_hOldFont = font ? ::SelectObject(dc, font) : nullptr;
+    saved->m_hOldFont = PutTextFont(dc, *m_state.font->GetFont());
     saved->m_oldBkMode = ::SetBkMode(dc, TRANSPARENT);
     ::SetStretchBltMode(dc, HALFTONE);
 }

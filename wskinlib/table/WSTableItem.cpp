@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/PaintFonts.h"
 #include "tavlon/imlog.h"
 #include "wskinlib/IWSkinCtrl.h"
 #include "wskinlib/WSTableCtrl.h"
@@ -107,7 +108,7 @@ CImObT<IImWStr> CWSTableTextItem::GetTipStrWX(int column) {
 }
 
 void CWSTableTextItem::OnDrawTableItem(HDC dc, WLRect& cell, int selected, int itemHeight, int column) {
-    const WLScopedSelect font(dc, m_font->GetFont());
+    const ScopedTextFont font = SelectTextFont(dc, *m_font->GetFont());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, m_clrText);
     const int top = cell.top + (cell.Height() - itemHeight) / 2;

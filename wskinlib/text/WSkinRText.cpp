@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/PaintFonts.h"
 #include "control/ScopedCharExtra.h"
 
 using namespace wnd_lib;
@@ -88,7 +89,7 @@ void CWSkinRText::SetRoundRect(int on, COLORREF color) {
 
 void CWSkinRText::OnPaintText(const RECT& rect, int scrollPos, WLDC& dc) {
     const ScopedCharExtra spacing(dc, m_charExtra);
-    const WLScopedSelect font(dc, GetFont());
+    const ScopedTextFont font = SelectTextFont(dc, *GetFont());
     dc.SetTextColor(m_style.color);
     dc.SetBkMode(TRANSPARENT);
 
@@ -148,7 +149,7 @@ void CWSkinRText::PaintCells(WLDC& dc, const CWSkinRTextLine& line, POINT origin
         if (!shown || cell.IsRectEmpty() || (text[i] == L'\t' && m_canShowTab))
             continue;
 
-        const WLScopedSelect font(dc, inBtn ? m_btnFont->GetFont() : nullptr);
+        const ScopedTextFont font = SelectTextFont(dc, inBtn ? *m_btnFont->GetFont() : *GetFont());
         dc.SetTextColor(inBtn ? m_style.btnColor : m_style.color);
         Put(dc, text.substr(i, IS_HIGH_SURROGATE(text[i]) ? 2 : 1), cell, kLineFormat | DT_CENTER);
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "control/PaintFonts.h"
 #include "wskinlib/WSkinRText.h"
 
 using namespace wnd_lib;
@@ -107,7 +108,7 @@ int CWSkinRText::CutLines(CharSizes sizes, Lines& lines, int lineInterval, int m
 }
 
 std::vector<WLSize> CWSkinRText::Measure(std::wstring_view text, HDC dc) const {
-    const WLScopedSelect font(dc, GetFont());
+    const ScopedTextFont font = SelectTextFont(dc, *GetFont());
     return CalcCharSize(text, dc, m_canShowTab, m_tabSize);
 }
 

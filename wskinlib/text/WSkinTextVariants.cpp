@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "control/PaintFonts.h"
 #include "control/ScopedCharExtra.h"
 #include "wskinlib/IWSkinBtn.h"
 #include "wskinlib/IWSkinCtrl.h"
@@ -24,7 +25,7 @@ std::wstring_view ExtensionOf(std::wstring_view path) {
 }
 
 WLSize ExtentOf(HDC dc, HFONT font, int charExtra, const wchar_t* text) {
-    const WLScopedSelect selected(dc, font);
+    const ScopedTextFont selected = SelectTextFont(dc, font);
     const ScopedCharExtra spacing(dc, std::max(charExtra, 0));
     return WLDC(dc).GetTextExtentW(text);
 }

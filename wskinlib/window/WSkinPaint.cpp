@@ -98,16 +98,19 @@ void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
 
     const WLDC target(dc);
     const WLRect client = GetPaintRect();
+    // A paint inside another, such as a listener's picture of the window, must not draw over the cache that the
+    // outer paint is still drawing on.
+    const bool cached = m_useCache && m_paintDC.IsNull();
     target.SetStretchBltMode(HALFTONE);
-    if (m_useCache && m_cache.IsNull())
+    if (cached && m_cache.IsNull())
         target.SelectClipRgn(nullptr);
     const WLRect clip = target.GetClipBox().Intersect(client);
     if (clip.IsRectEmpty())
         return;
 
-    const bool render = !m_useCache || PrepareCache(client, clip);
-    const CImObT<IImBmpDC> surface = m_useCache ? m_cache : QO_GetGlobal()->GetMemBmpDC(clip.Width(), clip.Height());
-    const WLPoint origin = m_useCache ? WLPoint() : clip.TopLeft();
+    const bool render = !cached || PrepareCache(client, clip);
+    const CImObT<IImBmpDC> surface = cached ? m_cache : QO_GetGlobal()->GetMemBmpDC(clip.Width(), clip.Height());
+    const WLPoint origin = cached ? WLPoint() : clip.TopLeft();
     WLDC memory(surface->GetDC());
     CheckStep(kSurface, surface.IsNotNull());
     CheckStep(kPaintDC, memory.m_hDC != nullptr);
