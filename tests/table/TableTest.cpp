@@ -239,6 +239,7 @@ TEST_F(TableTest, ColumnsWiderTogetherThanAnIntStillScroll) {
     const int unscrolled = Table()->GetListCtrl()->GetRect().left;
     mouse.Click({horizontal->GetRect().right - 20, CentreOf(horizontal).y});
     EXPECT_LT(Table()->GetListCtrl()->GetRect().left, unscrolled);
+    EXPECT_THAT(Widths(), ElementsAre(kHuge, kHuge, kHuge));
 }
 
 TEST_F(TableTest, TheCornerSitsAboveABarThatStartsBelowTheHeader) {

@@ -22,6 +22,12 @@ int Sum(const CWSTableCtrlCol* columns, int count, int CWSTableCtrlCol::* field)
     return Saturate(sum);
 }
 
+/// Where a column's splitter goes: over the column's last pixels, or wholly below `INT_MAX` where the column reaches
+/// past it. There it no longer tells the column's width.
+int SplitterLeft(std::int64_t left, int width) {
+    return Saturate(left + width) - kSplitterWidth;
+}
+
 }  // namespace
 
 int CWSTableCtrlCol::CalcTotalWidth(const CWSTableCtrlCol* columns, int count) {
@@ -108,7 +114,7 @@ void CWSTableCtrl::PlaceColumn(int index, std::int64_t left, int width, int maxW
     column.splitter->SetSkinEvent(nullptr);  // this is no drag
     column.splitter->QueryBtn()->SetMoveRgn(Saturate(left + std::min(column.minWidth, width) - kSplitterWidth), 0,
                                             Saturate(left + std::max(maxWidth, width)), 0, 1);
-    column.splitter->SetFromLTWB(Saturate(left + width - kSplitterWidth), 0, kSplitterWidth, 0, 1);
+    column.splitter->SetFromLTWB(SplitterLeft(left, width), 0, kSplitterWidth, 0, 1);
     column.splitter->SetSkinEvent(this);
 }
 
@@ -131,9 +137,10 @@ int CWSTableCtrl::MaxColumnWidth(int index, std::int64_t left) {
 
 void CWSTableCtrl::FollowSplitter(int index) {
     std::int64_t left = m_columns[index].label->GetPos().x;
-    const int dragged = Saturate(m_columns[index].splitter->GetPos().x - left + kSplitterWidth);
-    if (dragged == GetColumnWidth(index))
+    const int splitterLeft = m_columns[index].splitter->GetPos().x;
+    if (splitterLeft == SplitterLeft(left, GetColumnWidth(index)))
         return;  // it has only moved along with the header
+    const int dragged = Saturate(splitterLeft - left + kSplitterWidth);
 
     for (int i = index; i < GetColCount(); ++i) {
         const int wanted = i == index ? dragged : GetColumnWidth(i);
