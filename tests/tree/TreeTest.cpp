@@ -420,6 +420,18 @@ TEST_F(TreeTest, ANodeMovedToAnotherListIsItsHoldersChild) {
     EXPECT_EQ(Shown(), "a b");
 }
 
+TEST_F(TreeTest, ANodeMovedUnderItsFormerChildIsNotAdoptedBeforeARebuild) {
+    Grow({"a", "a1"});
+    Tree()->SetExpand(1, nodes["a"]);
+    List()->DeleteItem(nodes["a"]->GetLstItem());
+    nodes["a"]->GetChildren()->RemoveHead();
+    TreeRoot()->GetChildren()->RemoveHead();
+    nodes["a1"]->GetChildren()->AddTail(nodes["a"]);
+    Tree()->SetExpand(1, nodes["a1"]);
+    EXPECT_EQ(Shown(), "a1");
+    EXPECT_EQ(Tree()->GetItemLevel(nodes["a"]), 1);
+}
+
 TEST_F(TreeTest, TheLastNodeReportedIsTheSelectedOneWhateverAStateListenerDid) {
     Grow({"a", "b", "c"});
     const std::function<void()> meddlings[] = {[&] { Select("a"); }, [&] { Tree()->UpdateTree(); }};

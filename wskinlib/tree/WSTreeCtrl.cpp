@@ -95,6 +95,9 @@ bool CWSTreeCtrl::IsHeldElsewhere(const Node& node, const Node& holder) {
     const Node parent = node->GetParent();
     if (parent.IsEqual(holder))
         return false;
+    // Until the next rebuild, adopting an ancestor of the holder would send the parents round in a circle.
+    if (holder->IsOwnerBy(node))
+        return true;
     const std::vector<Node> listed = ChildrenOf(parent);
     return std::ranges::find(listed, node) != listed.end();
 }
