@@ -59,6 +59,9 @@ private:
     static std::vector<Node> DescendantsOf(const Node& top) { return Walk(top, false); }
     /// The nodes of the tree, as `DescendantsOf` the root, each given its parent in the tree.
     std::vector<Node> PlaceNodes() const { return Walk(m_root, true); }
+    /// Whether `node`, met in the list of `holder`, is still listed by another parent, where it is shown instead, or is
+    /// still an ancestor of `holder`. Either waits for the next rebuild to find its place.
+    static bool IsHeldElsewhere(const Node& node, const Node& holder);
 
     // Those that answer a flag call out, and answer false when that took away the tree or the row being worked on.
     // `index` is where the next row goes, and moves past the rows that were made.

@@ -28,7 +28,8 @@ class QUILLET_API CWSTreeItem : public CImOQuery {
     /// The first match in this subtree, a node before its children, whether expanded or not.
     CImObj FindItem(CImObj key, unsigned long flags);
     /// Empty for a root, and once the parent is gone. A node moved to another list gets the holder of that list as its
-    /// parent at the tree's next `IWSTreeCtrl::UpdateTree`.
+    /// parent at the tree's next `IWSTreeCtrl::UpdateTree`, or sooner, once gone from its old list, when the holder is
+    /// expanded.
     CImObj GetParent() { return m_parent->GetObj(); }
     /// Whether `node` is an ancestor of this one.
     int IsOwnerBy(CImObj node);

@@ -408,6 +408,28 @@ TEST_F(TreeTest, ANodeMovedToAnotherListIsItsHoldersChild) {
     EXPECT_EQ(Tree()->GetItemLevel(nodes["a1"]), 3);
     Tree()->SetExpand(0, nodes["b"]);
     EXPECT_EQ(Shown(), "a b");
+
+    // Moved back under a collapsed node, it shows there as soon as that node is expanded.
+    nodes["b1"]->GetChildren()->RemoveHead();
+    nodes["a"]->GetChildren()->AddTail(nodes["a1"]);
+    Tree()->SetExpand(0, nodes["a"]);
+    Tree()->SetExpand(1, nodes["a"]);
+    EXPECT_EQ(Shown(), "a a1 b");
+    EXPECT_EQ(Tree()->GetItemLevel(nodes["a1"]), 2);
+    Tree()->SetExpand(0, nodes["a"]);
+    EXPECT_EQ(Shown(), "a b");
+}
+
+TEST_F(TreeTest, ANodeMovedUnderItsFormerChildIsNotAdoptedBeforeARebuild) {
+    Grow({"a", "a1"});
+    Tree()->SetExpand(1, nodes["a"]);
+    List()->DeleteItem(nodes["a"]->GetLstItem());
+    nodes["a"]->GetChildren()->RemoveHead();
+    TreeRoot()->GetChildren()->RemoveHead();
+    nodes["a1"]->GetChildren()->AddTail(nodes["a"]);
+    Tree()->SetExpand(1, nodes["a1"]);
+    EXPECT_EQ(Shown(), "a1");
+    EXPECT_EQ(Tree()->GetItemLevel(nodes["a"]), 1);
 }
 
 TEST_F(TreeTest, TheLastNodeReportedIsTheSelectedOneWhateverAStateListenerDid) {

@@ -90,6 +90,18 @@ std::vector<Node> CWSTreeCtrl::Walk(const Node& top, bool adopt) {
     return found;
 }
 
+bool CWSTreeCtrl::IsHeldElsewhere(const Node& node, const Node& holder) {
+    // A node that has left its parent's list since the last rebuild belongs to the list that holds it now.
+    const Node parent = node->GetParent();
+    if (parent.IsEqual(holder))
+        return false;
+    // Until the next rebuild, adopting an ancestor of the holder would send the parents round in a circle.
+    if (holder->IsOwnerBy(node))
+        return true;
+    const std::vector<Node> listed = ChildrenOf(parent);
+    return std::ranges::find(listed, node) != listed.end();
+}
+
 int CWSTreeCtrl::GetItemLevel(CImObj node) {
     if (node.IsNull())
         return -1;
@@ -170,10 +182,11 @@ bool CWSTreeCtrl::InsertChildRows(const Node& node, int level, int& index, bool 
     const CWSCtrl self(this);
     for (const Node& child : ChildrenOf(node)) {
         // A node shown already, or listed first under another node, has its one row elsewhere.
-        if (child->GetLstItem().IsNotNull() || !child->GetParent().IsEqual(node)) {
+        if (child->GetLstItem().IsNotNull() || IsHeldElsewhere(child, node)) {
             IM_LOG_FAILED("the node is shown where it is listed first");
             continue;
         }
+        child->Adopt(node);
         const int hint = index;
         if (!InsertRows(child, level + 1, index))
             return false;
