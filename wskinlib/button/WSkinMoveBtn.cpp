@@ -110,7 +110,7 @@ void TWSkinMoveBtn<BtnX>::_OnLButtonDown(int x, int y, unsigned flags) {
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (IWSkin* owner = this->GetOwner())
         owner->SetCtrlCapture(self);
     if (self.IsNull() || !this->ChangeState(IWSkinBtn::STATE_PRESSED, IWSkinBtn::BTN_LEFT))
@@ -129,7 +129,7 @@ void TWSkinMoveBtn<BtnX>::_OnLButtonUp(int x, int y, unsigned flags) {
     if (this->_IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (this->HasCtrlCapture())
         this->GetOwner()->SetCtrlCapture({});
     if (self.IsNull() || this->IsDisable())
@@ -167,7 +167,7 @@ void TWSkinMoveBtn<BtnX>::FollowCursor() {
     if (dx == 0 && dy == 0)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     this->SetPos(this->GetPos().x + dx, this->GetPos().y + dy, 1);
     if (self->QueryBtn()->IsEnableDragEvent())
         DoDrag();
@@ -195,7 +195,7 @@ void CWSkinMoveBtnEx::SetBareState(WLSTATE state, WLBTN button) {
     if (state == GetOwnState())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinBtnEx::SetState(state, button);
     if (self.IsNotNull() && GetOwnState() == state)
         ReportState();

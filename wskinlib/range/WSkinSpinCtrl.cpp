@@ -51,7 +51,7 @@ void CWSkinSpinCtrl::OnBtnClickRepeat(CWSCtrl btn) {
     if (!GetEnable() || m_buddy.IsNull() || (btn != GetUpBtn() && btn != GetDownBtn()))
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int old = NumberIn(m_buddy);
     int value = Saturate(std::int64_t{old} + (btn == GetDownBtn() ? -1 : 1));
     GetSkinEvent()->OnSpinValueChange(self, &value);
