@@ -135,8 +135,10 @@ void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
     memory.SetStretchBltMode(HALFTONE);
     memory.ClipInit(clip);
     SetDCClipRect(clip);
+    CWSCtrl painted = ctrl.IsNotNull() ? ctrl : GetRootCtrl();
+    const WLFaultUndo dropPainted = WLFaultUndo::Emptying(painted);
     if (render)
-        Render(memory, client, ctrl.IsNotNull() ? ctrl : m_root);  // no handle of its own, which a fault would keep
+        Render(memory, client, painted);
     CheckStep(kResetViewport, memory.SetViewportOrg(0, 0));
     if (!self || !IsCreate())
         return;
