@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "FaultGuard.h"
-#include "control/PaintFonts.h"
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
 #include "wskinlib/WSkinLib.h"
@@ -127,10 +126,8 @@ LRESULT WLWndHook::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     auto call = [&] {
         result = (m_wideCalls ? ::CallWindowProcW : ::CallWindowProcA)(m_replacedProc, m_hWnd, message, wParam, lParam);
     };
-    const std::size_t paints = ScopedPaintFonts::Depth();
     if (CallGuarded([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call))
         return result;
-    ScopedPaintFonts::Forget(paints);  // the fault skipped the ends of any paints that it interrupted
     if (CarriesKeystroke(message))
         wParam = lParam = 0;  // it may belong to a password
     IM_LOG_ERR("WndHook : err %u , %u , %u", message, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));

@@ -28,7 +28,8 @@ public:
     static LRESULT CallCustomProc(const wchar_t* propName, HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WLWndProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    /// Calls the replaced procedure. A fault in there is logged and answered with 0.
+    /// Calls the replaced procedure. A fault in there is logged and answered with 0, once the undo steps of the frames
+    /// that it cut short (`WLFaultUndo`) have run.
     virtual LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual const wchar_t* GetWndClassName() { return nullptr; }
 

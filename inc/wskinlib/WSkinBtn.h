@@ -121,7 +121,7 @@ protected:
     /// disabling, hiding or resetting it does.
     template <class CallOut>
     bool Herald(WLSTATE state, CallOut callOut) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         const WLSTATE oldState = m_state;
         const unsigned requests = m_stateRequests;
         const WLSTATE outer = std::exchange(m_announcedState, state);
@@ -137,7 +137,7 @@ protected:
     bool ReportState();
     template <class... Params, class... Args>
     bool Notify(void (CWSkinEvent::*notification)(CWSCtrl, Params...), Args&&... args) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         {
             const CImObj keepAlive = this->GetCtrlObj();
             (this->GetSkinEvent()->*notification)(self, std::forward<Args>(args)...);
@@ -147,7 +147,7 @@ protected:
     /// Runs `paint` with `GetState` answering `state`, unless that is `STATE_NONE`.
     template <class Paint>
     bool PaintInState(WLSTATE state, Paint paint) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         const WLSTATE outer = std::exchange(m_paintedState, state != STATE_NONE ? state : m_paintedState);
         paint();
         if (self.IsNull())

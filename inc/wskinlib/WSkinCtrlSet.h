@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "wskinlib/WLFaultUndo.h"
 #include "wskinlib/WSCtrl.h"
 
 /// The children of a control in stacking order: a later child lies on top of an earlier one.
@@ -14,7 +15,8 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
     IM_CLASS(IWSCtrlSet, CImOQuery, "WSSKIN")
 
     /// A pass over the live children that stays valid whatever is inserted or removed meanwhile, and keeps the set
-    /// alive: `for (const CWSCtrl& child : ctrl->GetChildren()->Walk())`.
+    /// alive: `for (const CWSCtrl& child : ctrl->GetChildren()->Walk())`. A fault that the hook's guard catches ends
+    /// the passes that it cuts short.
     class QUILLET_API Walker {
     public:
         Walker(IWSCtrlSet& set, bool backwards);
@@ -48,6 +50,7 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
         int m_boundary;  ///< the index between the visited and the unvisited children
         bool m_backwards;
         bool m_done = false;
+        wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<Walker>, this};
     };
 
     Walker Walk() { return {*this, false}; }

@@ -129,3 +129,79 @@ TEST_F(HookTest, MayDeleteItselfInTheLastMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A skin on the host's window, whose procedure asks the skin for something while one of the skin's listeners writes
+/// through a null pointer.
+class FaultTest : public HostedSkinTest {
+protected:
+    FaultTest() {
+        parent->SetFromLTWH(0, 0, 200, 150, 1);
+        spy->SetFromLTWH(10, 10, 50, 50, 1);
+        spy->SetSkinEvent(&listener);
+    }
+
+    /// Runs `ask` in the host's procedure, where the fault is caught.
+    void AskInHostProcedure(std::function<void()> ask) {
+        host.react = [&](UINT message) {
+            if (message == WM_USER)
+                ask();
+        };
+        EXPECT_EQ(host.SendMessageW(WM_USER), 0) << "the fault answers 0";
+        host.react = {};
+    }
+
+    const DeliberateFaults deliberate;
+    const std::function<void()> fault = [] {
+        int* volatile nowhere = reinterpret_cast<int*>(16);
+        *nowhere = 1;
+    };
+    const CWSCtrl parent = Create<CWSkinCtrl>(&skin, {});
+    Spy* spy = Create<Spy>(&skin, parent);
+};
+
+TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
+    Canvas canvas(200, 150);
+    int paints = 0;
+    const CWSCtrl root = skin.GetRootCtrl();
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, wnd_lib::WLDC&) override {
+            int* volatile nowhere = reinterpret_cast<int*>(16);
+            *nowhere = 1;
+        }
+    } faulting;
+    const struct {
+        const char* where;
+        std::function<void()> arm;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a paint inside a picture's paint",
+         [&] { spy->react = [&] { ++paints == 1 ? (void)skin.GetBitmap(nullptr) : fault(); }; },
+         [&] { skin.SkinPaint(canvas, {}); }},
+        {"a walk of the children", [&] { spy->react = fault; }, [&] { root->ResetState(); }},
+        {"a notification", [&] { skin.SetSkinEvent(&faulting); }, [&] { (void)skin.GetBitmap(nullptr); }},
+    };
+    for (const auto& [where, arm, ask] : cases) {
+        SCOPED_TRACE(where);
+        Pump();
+        const Census before = Census::Take();
+        arm();
+        AskInHostProcedure(ask);
+        spy->react = {};
+        skin.SetSkinEvent(&listener);
+        EXPECT_FALSE(skin.GetRootCtrl()->GetChildren()->IsBeingWalked());
+        EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+        EXPECT_TRUE(skin.GetCurPaintDC().IsNull());
+        const Census after = Census::Take();
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.gdiHandles, before.gdiHandles);
+
+        Spy* added = Create<Spy>(&skin, parent);
+        skin.SkinPaint(canvas, {});
+        EXPECT_EQ(canvas.Pixel(20, 20), kRed);
+        parent->RemoveChild(added);
+    }
+}
+
+}  // namespace

@@ -133,7 +133,7 @@ void CWKeyboardBtn::ChangeStateByClick() {
 void CWKeyboardBtn::OnLButtonDown(int x, int y, unsigned flags) {
     if (_IsNull())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinBtnExX::OnLButtonDown(x, y, flags);
     if (self.IsNull() || m_type != TOGGLE || !IsPressedDown())
         return;

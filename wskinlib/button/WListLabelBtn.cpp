@@ -35,7 +35,7 @@ void CWListLabelBtn::GetCtrlTextRect(RECT* rect) {
 void CWListLabelBtn::_OnPaint(WLDC& dc) {
     if (_IsNull())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinBtnExX::_OnPaint(dc);
     if (self.IsNull() || !m_showHint || m_hintOff)
         return;

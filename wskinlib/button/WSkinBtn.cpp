@@ -55,7 +55,7 @@ template <class Base>
 void TWSkinBtn<Base>::SetBtnCtx(CImObj context) {
     if (this->_IsNull())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CImObT<IWSkinBtnCtx> attached = context;
     m_context = attached;
     attached->AttachBtn(self);
@@ -100,7 +100,7 @@ void TWSkinBtn<Base>::SetState(WLSTATE state, WLBTN button) {
 /// Answers false when the change is off.
 template <class Base>
 bool TWSkinBtn<Base>::AnnounceChange(WLSTATE state) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const WLSTATE oldState = m_state;
     const bool announced = Herald(state, [&] {
         if (oldState == STATE_NORMAL && (state == STATE_HOVER || state == STATE_PRESSED)) {
@@ -122,7 +122,7 @@ bool TWSkinBtn<Base>::AnnounceChange(WLSTATE state) {
 
 template <class Base>
 void TWSkinBtn<Base>::TellFollowers(WLSTATE oldState) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     OnStateChange(oldState);
     CImObT<IWSkinBtnDraw>(self->QueryBtn()->GetBtnDraw(0))->OnStateChanged(self, oldState);
     CImObT<IWSkinBtnCtx>(self->QueryBtn()->GetBtnCtx())->OnStateChanged(oldState);
@@ -138,7 +138,7 @@ bool TWSkinBtn<Base>::ReportState() {
 
 template <class Base>
 bool TWSkinBtn<Base>::ChangeState(WLSTATE state, WLBTN button) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetState(state, button);
     return self.IsNotNull();
 }
@@ -156,7 +156,7 @@ template <class Base>
 void TWSkinBtn<Base>::SetEnable(int enable) {
     if (this->_IsNull())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     Base::SetEnable(enable);
     if (self.IsNull())
         return;
@@ -265,7 +265,7 @@ template <class Base>
 void TWSkinBtn<Base>::_OnLButtonDblClk(int x, int y, unsigned flags) {
     if (IgnoresInput())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (!m_modes.doubleClick)
         _OnLButtonDown(x, y, flags);
     if (self.IsNull() || IsDisable())
@@ -290,7 +290,7 @@ void TWSkinBtn<Base>::_OnMouseMove(int x, int y, unsigned flags) {
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_state == STATE_PRESSED && IsHeldByMouse(flags))
         OnMoveWhilePressed(x, y);
     else
@@ -338,7 +338,7 @@ CImObT<IImWStr> TWSkinBtn<Base>::GetToolTipStrW() {
     if (!owner || !owner->HasSkinEvent())
         return m_tipText;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CImObT<IImWStr> text;
     owner->GetSkinEvent()->OnBtnGetToolTipStr(self, text);
     return text->IsEmpty() && self.IsNotNull() ? m_tipText : text;
@@ -353,7 +353,7 @@ template <class Base>
 void TWSkinBtn<Base>::PopupToolTip(int delayMs) {
     if (!this->GetOwner())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CImObT<IImWStr> text = GetToolTipStrW();
     if (IWSkin* owner = self->GetOwner())
         owner->PopupToolTipW(this, 0, 0, text->GetStr(), delayMs);
@@ -371,7 +371,7 @@ void TWSkinBtn<Base>::PopupHoverTip() {
     if (!owner || !owner->HasSkinEvent() || owner->IsMenuOpen())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CImObT<IImWStr> text = GetToolTipStrW();
     if (self.IsNull() || !owner || m_noHoverTip)
         return;
@@ -389,7 +389,7 @@ void TWSkinBtn<Base>::CloseHoverTip() {
     IWSkin* owner = this->GetOwner();
     if (!owner || !owner->HasSkinEvent())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const bool hasText = !GetToolTipStrW()->IsEmpty();
     if (self.IsNotNull() && (hasText || m_captionTipShown))
         CloseBtnTip();

@@ -56,7 +56,7 @@ void CWSkinBtnEx::_OnLButtonDown(int x, int y, unsigned flags) {
         m_downPos = {x, y};
         m_dragStarted = false;
     }
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     TWSkinBtn::_OnLButtonDown(x, y, flags);
     if (self.IsNotNull() && inside && m_dragEvents && !IsDisable())
         SetCtrlCapture();
@@ -89,7 +89,7 @@ void CWSkinBtnEx::OnMoveWhilePressed(int x, int y) {
 bool CWSkinBtnEx::DropDragCapture() {
     if (!m_dragEvents)
         return true;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     ClearCtrlCapture();
     return self.IsNotNull();
 }

@@ -81,7 +81,7 @@ void TWSkinBtnX<Btn>::SetState(IWSkinBtn::WLSTATE state, IWSkinBtn::WLBTN button
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     Btn::SetState(state, button);
     if (self.IsNull() || this->GetOwnState() != state)
         return;
@@ -98,7 +98,7 @@ template <class Btn>
 bool TWSkinBtnX<Btn>::ShowInfoTip() {
     if (m_infoTip.IsNull() || !this->GetOwner())
         return true;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const WLRect rect = this->GetRect();
     CImObT<IWSkinInfoObj>(m_infoTip)->ShowInfoTip(this->GetOwnerWnd(), &rect, self);
     return self.IsNotNull();
@@ -109,7 +109,7 @@ void TWSkinBtnX<Btn>::_OnPaint(WLDC& dc) {
     if (this->_IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (const CImObj paint = this->GetScriptValue(); paint.IsNotNull()) {
         IWSkin* owner = this->GetOwner();
         paint.CallBack(nullptr, CImObj::ListOf({owner ? owner->GetCurPaintDC() : CImObj(), this->GetRefObj()}));
@@ -133,7 +133,7 @@ COLORREF CWSkinBtnExX::GetCtrlRealDrawBk() {
 }
 
 bool CWSkinBtnExX::PaintWithoutCaption(WLDC& dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CImObT<IWSkinText> caption = GetTextObj();
     SetTextObj({});
     TWSkinBtnX::_OnPaint(dc);

@@ -110,7 +110,7 @@ void TWSkinMoveBtn<BtnX>::_OnLButtonDown(int x, int y, unsigned flags) {
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (IWSkin* owner = this->GetOwner())
         owner->SetCtrlCapture(self);
     if (self.IsNull() || !this->ChangeState(IWSkinBtn::STATE_PRESSED, IWSkinBtn::BTN_LEFT))
@@ -129,7 +129,7 @@ void TWSkinMoveBtn<BtnX>::_OnLButtonUp(int x, int y, unsigned flags) {
     if (this->_IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (this->HasCtrlCapture())
         this->GetOwner()->SetCtrlCapture({});
     if (self.IsNull() || this->IsDisable())
@@ -159,7 +159,7 @@ template <class BtnX>
 void TWSkinMoveBtn<BtnX>::FollowCursor() {
     // The release may have gone to another window, and with it the end of the drag.
     if (::GetKeyState(VK_LBUTTON) >= 0) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         m_dragTimer.Stop();
         this->ClearCtrlCapture();
         if (self.IsNotNull())
@@ -177,7 +177,7 @@ void TWSkinMoveBtn<BtnX>::FollowCursor() {
     if (dx == 0 && dy == 0)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     this->SetPos(this->GetPos().x + dx, this->GetPos().y + dy, 1);
     if (self->QueryBtn()->IsEnableDragEvent())
         DoDrag();
@@ -205,7 +205,7 @@ void CWSkinMoveBtnEx::SetBareState(WLSTATE state, WLBTN button) {
     if (state == GetOwnState())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinBtnEx::SetState(state, button);
     if (self.IsNotNull() && GetOwnState() == state)
         ReportState();

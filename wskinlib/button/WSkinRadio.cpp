@@ -81,7 +81,7 @@ void CWSkinRadio::_OnPaint(WLDC& dc) {
 }
 
 void CWSkinCheckBox::DoClickUp() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetSel(GetCheck() ? 0 : 1);
     if (self.IsNotNull())
         CWSkinRadio::DoClickUp();

@@ -177,7 +177,7 @@ int CWSkinSMoveBtn::GetCursor(int x, int y, HICON& cursor) {
 }
 
 void CWSkinSMoveBtn::_OnLButtonDown(int x, int y, unsigned flags) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_sizing)
         m_sizing->OnLButtonDown(x, y, flags);
     if (self.IsNotNull() && !IsInSizingZone())

@@ -7,6 +7,7 @@
 
 #include "corvane/surface.h"
 #include "corvane/wldc.h"
+#include "wskinlib/WLFaultUndo.h"
 
 /// For the length of a paint, each text drawn on the paint's context leaves its font selected, and the font that the
 /// context had is put back once at the end. Selecting that font back costs more here than drawing a short text, and
@@ -21,7 +22,6 @@ public:
     ScopedPaintFonts(const ScopedPaintFonts&) = delete;
     ScopedPaintFonts& operator=(const ScopedPaintFonts&) = delete;
     ~ScopedPaintFonts() {
-        // Also forgets any paint inside this one whose frame a caught fault abandoned without running its destructor.
         s_count = m_depth;
         if (::GetCurrentObject(m_dc, OBJ_FONT) != m_found)
             ::SelectObject(m_dc, m_found);
@@ -41,24 +41,21 @@ public:
         return found ? found : ::GetCurrentObject(dc, OBJ_FONT);
     }
 
-    /// How many paints are under way; with `Forget`, a fault guard drops the paints of the frames that it abandoned.
-    static std::size_t Depth() { return s_count; }
-    static void Forget(std::size_t depth) { s_count = depth < s_count ? depth : s_count; }
-
 private:
     struct Paint {
         HDC dc;
         HGDIOBJ found;
     };
 
-    // Held by value: a fault may abandon a paint's frame, and what is left here must still be safe to read. A paint
-    // nested deeper than this is not listed, and its texts follow the innermost listed paint of their context, if any.
+    // A paint nested deeper than this is not listed, and its texts follow the innermost listed paint of their context,
+    // if any.
     static inline std::array<Paint, 16> s_paints{};
     static inline std::size_t s_count = 0;
 
     HDC m_dc;
     HGDIOBJ m_found;
     std::size_t m_depth;
+    wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<ScopedPaintFonts>, this};
 };
 
 /// Selects the font of one text on `dc` and answers the font to select back once the text is done, or null when

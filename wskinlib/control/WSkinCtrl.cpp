@@ -170,7 +170,7 @@ CImObj CWSkinCtrl::UnbindTip(const wchar_t* tipName) {
         return {};
 
     const CImObT<CImCtrlRebind> rebind = New<CImCtrlRebind>();
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CImObj token = GetOwner()->GetToolTipPopup()->UnbindTip(rebind, tipName);
     if (token.IsNotNull())
         rebind->SetCtrl(self);
@@ -184,7 +184,7 @@ int CWSkinCtrl::BindTip() {
     if (!popup->IsTipUnbound())
         return 0;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (popup->BindTip(this))
         return 1;
     for (const CWSCtrl& child : self->GetChildren()->Walk()) {

@@ -49,7 +49,7 @@ void CWSkinCtrl::UpdateCtrlRect() {
         origin = {origin.x + offset.x, origin.y + offset.y};
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const WLRect old = GetRect();
     m_rect = WLRect::FromSize(origin.x, origin.y, GetSize().cx, GetSize().cy);
     AdjustCtrlRect();
@@ -63,7 +63,7 @@ void CWSkinCtrl::UpdateCtrlRect() {
 }
 
 void CWSkinCtrl::OnCtrlRectChange() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_position->UpdatePosParam();
     GetEventCtrl()->_OnCtrlRectChange();
     self->GetChildren()->OnParentCtrlRectChange();

@@ -23,7 +23,7 @@ bool PassesFocusToItself(IWSkinCtrl* ctrl) {
 template <class... Args>
 void CWSkinCtrl::HookThenChildren(void (IWSkinCtrl::*hook)(Args...), void (IWSCtrlSet::*broadcast)(Args...),
                                   Args... args) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     (GetEventCtrl()->*hook)(args...);
     if (self.IsNotNull() && m_children->GetCount() > 0 && GetOwnerWnd())
         (*GetChildren().*broadcast)(args...);
@@ -50,7 +50,7 @@ void CWSkinCtrl::OnMouseWheel(int x, int y, short delta, unsigned flags) {
 }
 
 LRESULT CWSkinCtrl::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     LRESULT result = GetEventCtrl()->_ProcessMessage(message, wParam, lParam, handled);
     if (handled != 1 && self.IsNotNull() && m_children->GetCount() > 0)
         result = GetChildren()->ProcessMessage(message, wParam, lParam, handled);
@@ -58,7 +58,7 @@ LRESULT CWSkinCtrl::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, i
 }
 
 void CWSkinCtrl::ResetState() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     GetEventCtrl()->_ResetState();
     if (self.IsNotNull() && m_children->GetCount() > 0)
         m_children->ResetState();
@@ -86,7 +86,7 @@ void CWSkinCtrl::SetCtrlCapture() {
         return;
 
     if (!HasCtrlCapture()) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         owner->SetCtrlCapture({});
         owner->ReleaseWndCapture();
         if (!owner || self.IsNull())
@@ -139,7 +139,7 @@ void CWSkinCtrl::SetVisible(int visible) {
         return;
 
     m_visible = visible;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     self->ResetState();
     self->ShowCtrlWnd(visible);
     self->GetSkinEvent()->OnSkinCtrlVisibleChange(self);
@@ -155,7 +155,7 @@ int CWSkinCtrl::IsVisiblable() {
 }
 
 void CWSkinCtrl::SetEnable(int enable) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_parent.IsNotNull() && enable != m_enabled) {
         m_enabled = enable;
         ResetState();

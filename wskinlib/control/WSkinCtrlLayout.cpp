@@ -145,7 +145,7 @@ int CWSkinCtrl::_GetGravity(int gravity) {
 }
 
 void CWSkinCtrl::UpdateLayoutOrientation(int recurse) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (IsLayoutOrientationHerizontal())
         LayoutPass(self, kHorizontal, kVertical).Run();
     else if (IsLayoutOrientationVertical())

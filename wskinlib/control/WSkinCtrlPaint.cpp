@@ -26,7 +26,7 @@ WLRect VisibleRect(IWSkinCtrl& ctrl) {
 }  // namespace
 
 void CWSkinCtrl::OnPaint(WLDC& dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_focusRect = GetRect().Deflate(kFocusInset, kFocusInset, kFocusInset, kFocusInset);
     GetEventCtrl()->_OnPaint(dc);
     if (self.IsNotNull() && m_children->GetCount() > 0)
@@ -61,7 +61,7 @@ void CWSkinCtrl::Invalidate(WSKIN_REDRAWTYPE type) {
 }
 
 void CWSkinCtrl::RedrawNow(const WLRect& rect) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     {
         const WLClientDC window(GetOwnerWnd());
         if (window.GetClipBox().IsRectEmpty())
@@ -138,7 +138,7 @@ void CWSkinCtrl::SetCtrlAlphaMode(IWSkinLib::CTRLALPHA_MODE mode) {
 }
 
 void CWSkinCtrl::ModifyAllCtrlAlpha() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     GetEventCtrl()->_ModifyAllCtrlAlpha();
     self->GetChildren()->ModifyAllCtrlAlpha();
 }

@@ -58,6 +58,12 @@ bool HasOwnListener(const CWSCtrl& child) {
     return child->GetOwner() && child->GetSkinEvent() != g_skinLib->GetDefSkinEvent();
 }
 
+/// What the child's parent shows. The parent's handle is let go before the child paints, lest a fault keep it.
+WLRect PaintLimitOf(const CWSCtrl& child) {
+    const CWSCtrl parent = child->GetParent();
+    return parent.IsNull() ? kPaintLimit : parent->GetRect().Intersect(kPaintLimit);
+}
+
 void PaintChild(WLDC& dc, const CWSCtrl& child) {
     // A child moved under a parent in another window keeps its owner, which may have gone since.
     IWSkin* owner = child->GetOwner();
@@ -67,8 +73,7 @@ void PaintChild(WLDC& dc, const CWSCtrl& child) {
     if (child->GetRect().Intersect(owner->GetDCClipRect()).IsRectEmpty() && !HasOwnListener(child))
         return;
 
-    const CWSCtrl parent = child->GetParent();
-    const WLRect limit = parent.IsNull() ? kPaintLimit : parent->GetRect().Intersect(kPaintLimit);
+    const WLRect limit = PaintLimitOf(child);
     if (!Touches(child->GetRect(), limit))
         return;
 

@@ -37,7 +37,7 @@ int CWSkinCtrl::RemoveChild(CWSCtrl child) {
     if (child.IsNull())
         return 0;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     TakeInputFromSubtree(GetOwner(), child);
     // A focus listener may have removed it already, and a null handle would match any dead entry.
     return child.IsNull() || self->GetChildren()->Remove(child);
@@ -47,7 +47,7 @@ void CWSkinCtrl::RemoveAllChildren() {
     if (!GetOwner())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     TakeInputFromSubtree(GetOwner(), self);
     self->GetChildren()->RemoveAll();
 }
@@ -59,7 +59,7 @@ int CWSkinCtrl::ChangeChildIndex(CWSCtrl child, int index) {
 }
 
 void CWSkinCtrl::AttachToNewParent(CWSCtrl parent, int index) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (_IsNull() || IsSelfOrAncestor(self, parent))
         return;
 

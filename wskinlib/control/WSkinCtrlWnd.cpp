@@ -6,7 +6,7 @@
 using namespace wnd_lib;
 
 void CWSkinCtrl::ShowCtrlWnd(int show) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (const WLWndBase wnd(GetCtrlWnd()); wnd && GetOwner()) {
         if (show == 1 && !QueryWndCtrl()->IsAutoShowWnd())
             return;
@@ -22,7 +22,7 @@ void CWSkinCtrl::FixWndCtrlRgn() {
     if (!wnd || !GetOwner())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     WLRect wndRect;
     const int given = GetOwner()->GetSkinEvent()->OnFixWndCtrlRgn(self, &wndRect);
     if (!self->GetOwner())
@@ -63,7 +63,7 @@ void CWSkinCtrlWnd::_OnCtrlRectChange() {
     if (!wnd)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     WLRect rect = GetRect();
     if (m_wndHeight != -1)
         rect.bottom = rect.top + m_wndHeight;
@@ -74,7 +74,7 @@ void CWSkinCtrlWnd::_OnCtrlRectChange() {
 }
 
 void CWSkinCtrlWnd::SetVisible(int visible) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinCtrl::SetVisible(visible);
     if (self.IsNull())
         return;
@@ -86,7 +86,7 @@ void CWSkinCtrlWnd::SetVisible(int visible) {
 }
 
 void CWSkinCtrlWnd::SetEnable(int enable) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinCtrl::SetEnable(enable);
     WLWndBase(self->GetCtrlWnd()).EnableWindow(enable);
 }

@@ -48,12 +48,12 @@ void CWSEdit::Destroy() {
 }
 
 int CWSEdit::HasEditFocus() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     return HasCtrlFocus() && GetOwner()->HasFocus() && self.IsNotNull();
 }
 
 int CWSEdit::InsertTextW(const wchar_t* text, int pos) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const std::wstring copy = g_strHelp->NotNull(text);  // it may be this edit's own, which the listener can change
     return GetSkinEvent()->OnEditCanInsert(self, copy.c_str(), pos) && self.IsNotNull() &&
            InsertUnasked(copy.c_str(), pos);
@@ -84,14 +84,14 @@ void CWSEdit::Clear() {
 }
 
 void CWSEdit::ClearText() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_dataBuf.Clear();
     SetCursorPos(0, 0);
     self->QuerySEdit()->MakeCursorVisible(1);
 }
 
 void CWSEdit::SetTextW(const wchar_t* text) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const std::wstring copy = g_strHelp->NotNull(text);
     Clear();
     if (copy.empty())
@@ -127,7 +127,7 @@ void CWSEdit::InsertTextByCursor(const wchar_t* text) {
     if (g_strHelp->IsEmpty(text))
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CCmd command;
     command.m_text = text;
     CImObT<IImWStr> replacement;
@@ -164,7 +164,7 @@ void CWSEdit::DeleteTextBySel() {
 }
 
 void CWSEdit::RecordChange(CCmd command) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_cmdQueue.Record(this, std::move(command)) && self.IsNotNull() && m_pCallback)
         m_pCallback->OnEditContentChange(this);
 }
@@ -184,7 +184,7 @@ int CWSEdit::SetCursorPos(int pos, int keepSel) {
     if (moves && IsVisiblable())
         m_state.caretOn = true;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     Invalidate();
     if (moves && self.IsNotNull())
         FollowIME();
@@ -200,7 +200,7 @@ int CWSEdit::StepCursor(bool canMove, int pos) {
     if (!canMove && m_state.selStart == m_state.selEnd)
         return 0;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (canMove)
         SetCursorPos(std::min(pos, GetCurLen()), ::GetKeyState(VK_SHIFT) < 0);
     else
@@ -255,7 +255,7 @@ const wchar_t* CWSEditPwd::GetGraphText() {
 int CWSEditNumber::InsertTextW(const wchar_t* text, int pos) {
     const bool full = m_fullLength > 0 && GetCurLen() >= m_fullLength;
     const std::wstring content = std::wstring(full ? L"" : m_dataBuf.GetPtr()) + g_strHelp->NotNull(text);
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (!GetSkinEvent()->OnEditCanInsert(self, content.c_str(), 0) || self.IsNull())
         return 0;
     ClearText();
@@ -263,14 +263,14 @@ int CWSEditNumber::InsertTextW(const wchar_t* text, int pos) {
 }
 
 void CWSEditNumber::InsertTextByCursor(const wchar_t* text) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_state.cursorPos = GetCurLen();
     CWSEdit::InsertTextByCursor(text);
     self->QuerySEdit()->CmdClear();
 }
 
 void CWSEditNumber::DeleteTextByCursor(int backward) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int fromEnd = backward == 1 ? 0 : 1;
     SetCursorPos(GetCurLen() - fromEnd, 0);
     if (self.IsNotNull())

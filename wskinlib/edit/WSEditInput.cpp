@@ -141,13 +141,13 @@ void CWSEdit::TypeAnsiBytes(std::string_view bytes) {
 }
 
 void CWSEdit::InsertTextByCursorAndDelSel(const wchar_t* text) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     DeleteTextBySel();
     self->QuerySEdit()->InsertTextByCursor(text);
 }
 
 void CWSEdit::OnSetFocus() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_state.caretOn = true;
     if (!m_caretTimer.IsRunning())
         m_caretTimer.Start(kCaretBlinkMs, this);
@@ -157,7 +157,7 @@ void CWSEdit::OnSetFocus() {
 }
 
 void CWSEdit::OnKillFocus() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_caretTimer.Stop();
     SetSel(-1, -1);
     CheckCloseIME();
@@ -179,7 +179,7 @@ int CWSEdit::GetCursor(int x, int y, HICON& cursor) {
 void CWSEdit::_OnLButtonDown(int x, int y, unsigned flags) {
     if (!GetRect().PtInRect(x, y))
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetCtrlCapture();
     self->QuerySEdit()->CheckCloseIME();
     self->QuerySEdit()->SetMouseSelecting(1);
@@ -190,14 +190,14 @@ void CWSEdit::_OnLButtonDown(int x, int y, unsigned flags) {
 void CWSEdit::_OnRButtonDown(int x, int y, unsigned flags) {
     if (!GetRect().PtInRect(x, y))
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetCtrlCapture();
     self->QuerySEdit()->CheckCloseIME();
     self->SetCtrlFocus();
 }
 
 void CWSEdit::_OnLButtonDblClk(int x, int y, unsigned flags) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetCursorPos(0, 0);
     if (self.IsNotNull())
         SetCursorPos(GetCurLen(), 1);
@@ -210,7 +210,7 @@ void CWSEdit::_OnMouseMove(int x, int y, unsigned flags) {
         CheckMouseRegion(x, y);
         return;
     }
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetCursorPosFromX(x, 1, 0);
     self->QuerySEdit()->MakeCursorVisible(0);
 }
@@ -236,7 +236,7 @@ void CWSEdit::CheckMouseRegion(int x, int y) {
     if (region.PtInRect(x, y) == wasInside)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (wasInside) {
         OnMouseLeave();
         self->GetSkinEvent()->OnMouseLeave(self);

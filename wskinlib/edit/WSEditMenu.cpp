@@ -34,7 +34,7 @@ void CWSEdit::_OnRButtonUp(int x, int y, unsigned flags) {
     if (!GetRect().PtInRect(x, y) || !m_enableMenu || (m_enableMenuOnlySel && !HasSel()))
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CImObT<IWSMenuDesc> menu = g_menuLib->NewMenuDesc();
     CreateEditMenu(menu);
     if (self.IsNull() || menu.IsNull() || !GetOwner())
@@ -73,7 +73,7 @@ void CWSEdit::UpdateMenuItems(IWSMenuDesc& menu) {
 }
 
 int CWSEdit::TrackPopupEditMenu(CImObT<IWSMenuDesc> menu, UINT flags, int x, int y) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int id = g_menuLib->TrackPopupMenu(GetOwner() ? GetOwner()->GetWnd().m_hWnd : nullptr, menu, flags, x, y);
     if (id >= 0 && self.IsNotNull())
         OnEditMenuCommand(id);

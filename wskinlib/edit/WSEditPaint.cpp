@@ -126,7 +126,7 @@ void CWSEdit::DrawSel(WLDC& dc, int from, int to) {
 }
 
 void CWSEdit::DrawCursor(HDC dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (!IsVisiblable() || !GetEnable() || m_state.readOnly || GetCursorPos() < GetFV() || !GetOwnerWnd())
         return;
     // Without the focus a caret that is still there is erased, but none is drawn.
@@ -150,7 +150,7 @@ void CWSEdit::DrawCursor(HDC dc) {
 }
 
 void CWSEdit::_OnPaint(WLDC& dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const bool focused = HasEditFocus();
     if (self.IsNull())
         return;
@@ -166,7 +166,7 @@ void CWSEdit::_OnPaint(WLDC& dc) {
 }
 
 void CWSEditNumber::_OnPaint(WLDC& dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const bool focused = HasEditFocus();
     if (self.IsNull())
         return;

@@ -101,7 +101,7 @@ int CWSEdit::CopyAnsi() {
 }
 
 int CWSEdit::Cut() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (!HasSel() || !Copy())
         return 0;
     self->QuerySEdit()->DeleteTextBySel();
@@ -109,7 +109,7 @@ int CWSEdit::Cut() {
 }
 
 int CWSEdit::Paste() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const std::optional<std::wstring> text = ReadClipboard(GetOwnerWnd());
     if (!text)
         return 0;

@@ -11,7 +11,7 @@ int TWSListCtrl<Base, Interface, Rows>::SetSel(int index, int makeVisible) {
     else
         m_selection.SetCurrent(index);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     OnSelChange();
     if (makeVisible == 1 && self.IsNotNull())
         MakeLineVisible(m_selection.GetCurrent());
@@ -29,7 +29,7 @@ void TWSListCtrl<Base, Interface, Rows>::ClearSel() {
     if (!changes)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     OnSelChange();
     self->Invalidate();
 }
@@ -90,7 +90,7 @@ void TWSListCtrl<Base, Interface, Rows>::SetHoverLine(int row) {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::ResetState() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetHoverLine(kNoRow);
     if (IWSkin* owner = self->GetOwner())
         owner->CloseToolTip(this);
@@ -105,7 +105,7 @@ void TWSListCtrl<Base, Interface, Rows>::_OnMouseMove(int x, int y, unsigned fla
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (GetRowsArea().PtInRect(x, y))
         TrackHover(x, y);
     if (self.IsNull())
@@ -118,7 +118,7 @@ void TWSListCtrl<Base, Interface, Rows>::_OnMouseMove(int x, int y, unsigned fla
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::TrackHover(int x, int y) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int row = GetRowAt(y, m_fv);
     const int part = row == kNoRow ? 0 : HitTestSubItem(x);
     if (self.IsNull() || (row == m_hover && part == m_hoverPart))
@@ -133,7 +133,7 @@ void TWSListCtrl<Base, Interface, Rows>::TrackHover(int x, int y) {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::UpdateTip() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CImObT<IImWStr> tip;
     if (IWSkin* owner = this->GetOwner(); owner && HasRow(m_hover) && owner->HasSkinEvent() && !owner->IsMenuOpen())
         tip = m_rows.GetAt(m_hover)->GetTipStrWX(m_hoverPart);
@@ -157,7 +157,7 @@ void TWSListCtrl<Base, Interface, Rows>::SelectUnderPointer(int x, int y) {
     if (m_lastMoveSelY != -1 && (m_lastMoveSelY - area.top) / m_itemHeight == (y - area.top) / m_itemHeight)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (SetSel(GetRowAt(y, m_fv), 0) && self.IsNotNull())
         m_lastMoveSelY = y;
 }
@@ -165,7 +165,7 @@ void TWSListCtrl<Base, Interface, Rows>::SelectUnderPointer(int x, int y) {
 /// Answers whether the list is still there.
 template <class Base, class Interface, class Rows>
 bool TWSListCtrl<Base, Interface, Rows>::TellAllRows(PointHook hook, int x, int y, unsigned flags) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     // Rows added on the way do not lengthen the walk, so it always ends.
     for (int index = 0, count = m_rows.GetCount(); index < count && HasRow(index); ++index) {
         (*m_rows.GetAt(index).*hook)(index, x, y, flags);
@@ -182,7 +182,7 @@ std::optional<int> TWSListCtrl<Base, Interface, Rows>::OfferPress(PressHook hook
     if (!area.PtInRect(x, y))
         return std::nullopt;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int row = GetRowAt(y, m_fv);
     int handled = 0;
     if (row != kNoRow)
@@ -193,7 +193,7 @@ std::optional<int> TWSListCtrl<Base, Interface, Rows>::OfferPress(PressHook hook
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::Click(int row, bool select,
                                                std::initializer_list<Notification> notifications) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (select)
         SetSel(row, 0);
     for (const Notification notify : notifications) {

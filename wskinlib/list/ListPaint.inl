@@ -39,7 +39,7 @@ void TWSListCtrl<Base, Interface, Rows>::_ModifyAllCtrlAlpha() {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::_OnPaint(WLDC& dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     PlaceView();
     if (self.IsNull())
         return;
@@ -64,7 +64,7 @@ void TWSListCtrl<Base, Interface, Rows>::PaintRows(WLDC& dc, const WLRect& area,
     const int first = m_fv + (clip.top - area.top) / m_itemHeight;
     const int last = m_fv + (clip.bottom - 1 - area.top) / m_itemHeight;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     for (int index = first; index <= last && self.IsNotNull() && HasRow(index); ++index) {
         WLRect rect = GetRowRect(area, index);
         const WSListLook::RowState state = TakeRowState(index);

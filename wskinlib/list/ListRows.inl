@@ -84,7 +84,7 @@ int TWSListCtrl<Base, Interface, Rows>::InsertItem(int index, Row item, int star
         return 0;
 
     m_rows.Insert(index, item);
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (HasContainers())
         item->OnWSInsert();
     if (self.IsNull())
@@ -111,7 +111,7 @@ void TWSListCtrl<Base, Interface, Rows>::DeleteItem(int index) {
     m_selection.ClearRows();
     m_selection.SetAnchor(kNoRow);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     LetGo(row, HasContainers());
     if (self.IsNotNull())
         UpdateAfterDeletion(m_hover == index);
@@ -122,7 +122,7 @@ void TWSListCtrl<Base, Interface, Rows>::DeleteAllItem() {
     std::vector<Row> rows = m_rows.TakeAll();
     m_selection.Reset();
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     for (Row& row : rows)
         LetGo(row, self.IsNotNull() && HasContainers());
     if (self.IsNotNull())
@@ -138,7 +138,7 @@ void TWSListCtrl<Base, Interface, Rows>::LetGo(Row& row, bool tell) {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::UpdateAfterDeletion(bool endHover) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     KeepFVInRange();
     if (self.IsNotNull())
         UpdateScrollBar();
@@ -180,7 +180,7 @@ void TWSListCtrl<Base, Interface, Rows>::FlushPendingUpdate() {
     if (!std::exchange(m_updatePending, false))
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     OnFlush();
     UpdateItemCtrlPos();
     if (self.IsNotNull())

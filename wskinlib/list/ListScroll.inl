@@ -96,7 +96,7 @@ void TWSListCtrl<Base, Interface, Rows>::SetItemHeight(int height) {
     if (this->_IsNull() || height < 1 || height == m_itemHeight)
         return;
     m_itemHeight = height;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     KeepFVInRange();
     self->Invalidate();
 }
@@ -106,7 +106,7 @@ void TWSListCtrl<Base, Interface, Rows>::UpdateItemCtrlPos() {
     if (!this->GetOwner() || !HasContainers())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int height = LayOutItemCtrls();
     if (self.IsNotNull())
         PlaceItemParent(height);
@@ -117,7 +117,7 @@ void TWSListCtrl<Base, Interface, Rows>::ScrollTo(int fv) {
     m_fv = fv;
     m_heightAtFV = this->GetRect().Height();
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     PlaceView();
     if (self.IsNotNull())
         OnScrolled();
@@ -133,7 +133,7 @@ int TWSListCtrl<Base, Interface, Rows>::SetFVEx(int fv, int force, int update) {
     if (fv < 0 || fv > GetMaxFV())
         return 0;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CWSCtrl itemParent = m_itemParent;
     ScrollTo(fv);
     if (stays)
@@ -149,7 +149,7 @@ template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::MakeLineVisible(int index) {
     const int lines = std::max(GetPageLines(), 1);
     if (index < m_fv) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         SetFV(index, 0);
         if (self.IsNotNull())
             UpdateScrollBarPos();
@@ -165,7 +165,7 @@ void TWSListCtrl<Base, Interface, Rows>::_OnCtrlRectChange() {
     const int newMax = GetMaxFV();
     const std::int64_t fv = oldMax > 0 ? std::int64_t{m_fv} * newMax / oldMax : 0;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetFVEx(static_cast<int>(std::min<std::int64_t>(fv, newMax)), 1, 1);
     if (self.IsNotNull())
         UpdateScrollBar();
@@ -176,7 +176,7 @@ int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
     // The null list stores no bar, and must not hide the caller's.
     if (this->_IsNull())
         return 0;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     RemoveScrollBar();
     if (self.IsNotNull() && bar.IsNull())
         bar = CreateStandardScrollBar();
@@ -188,7 +188,7 @@ int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
 
 template <class Base, class Interface, class Rows>
 CWSCtrl TWSListCtrl<Base, Interface, Rows>::CreateStandardScrollBar() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSCtrl bar = g_skinRes->CreateScrollBarV(this->GetOwner(), self, "scrollbarv_config");
     bar->SetFromRTWB(kScrollBarGap, kScrollBarGap, kScrollBarWidth, kScrollBarGap, 1);
     bar->SetSkinEvent(this);
@@ -205,7 +205,7 @@ void TWSListCtrl<Base, Interface, Rows>::RemoveScrollBar() {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::UpdateScrollBar() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CWSCtrl bar = m_scrollBar;
     const bool isNeeded = GetMaxFV() > 0;
     if (isNeeded)
@@ -227,7 +227,7 @@ template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::StepTo(int fv) {
     // Lower rows can leave FV beyond its range, and steps up must still be able to bring it back.
     const bool isInRange = fv <= GetMaxFV();
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     ScrollTo(fv);
     if (!isInRange || self.IsNull())
         return 0;
@@ -257,7 +257,7 @@ int TWSListCtrl<Base, Interface, Rows>::ScrollPos(CWSCtrl bar, int pos) {
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::ScrollTrack(CWSCtrl bar, int pos) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     SetFV(pos, 0);
     self->Invalidate();
     return 1;
@@ -266,7 +266,7 @@ int TWSListCtrl<Base, Interface, Rows>::ScrollTrack(CWSCtrl bar, int pos) {
 template <class Base, class Interface, class Rows>
 LRESULT TWSListCtrl<Base, Interface, Rows>::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
     if (message == WM_KEYDOWN) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         ScrollByKey(*this, m_scrollBar, wParam);
         if (self.IsNull())
             return 0;
@@ -278,7 +278,7 @@ template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::_OnMouseWheel(int x, int y, short delta, unsigned flags) {
     // Steps up go on succeeding at the top, and a script may have asked for any number of them.
     const int steps = std::min(m_wheelRot, m_rows.GetCount() + 1);
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     for (int step = 0; step < steps; ++step) {
         if (!(delta < 0 ? ScrollLineDown(m_scrollBar) : ScrollLineUp(m_scrollBar)) || self.IsNull())
             return;
@@ -297,7 +297,7 @@ long TWSListCtrl<Base, Interface, Rows>::MouseWheeler_Proc(int x, int y, short d
         return 0;
 
     handled = 1;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     this->GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(self, x, y, delta, keys);
     self->OnMouseWheel(x, y, delta, keys);
     return 0;

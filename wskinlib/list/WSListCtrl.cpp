@@ -44,7 +44,7 @@ CWSListCtrl::RowRange CWSListCtrl::GetNearRows() {
 void CWSListCtrl::NotifyItemShow() {
     if (!m_notifyItemShow)
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const RowRange rows = GetNearRows();
     for (int index = rows.first; index < rows.end && self.IsNotNull(); ++index)
         m_rows.GetAt(index)->OnItemShow();
@@ -56,7 +56,7 @@ void CWSListCtrl::ForEachItemCtrl(Visit visit) {
     if (GetItemParent()->GetChildren()->GetCount() == 0)
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     for (int index = 0; self.IsNotNull() && index < m_rows.GetCount(); ++index) {
         WLListCtrlItem* row = m_rows.GetAt(index);
         if (const CWSCtrl ctrl = row->IsWSListItem() ? row->GetItemCtrl() : CWSCtrl(); ctrl.IsNotNull())
@@ -65,7 +65,7 @@ void CWSListCtrl::ForEachItemCtrl(Visit visit) {
 }
 
 void CWSListCtrl::OnScrolled() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     NotifyItemShow();
     if (self.IsNull())
         return;
@@ -82,7 +82,7 @@ void CWSListCtrl::OnScrolled() {
 
 int CWSListCtrl::LayOutItemCtrls() {
     const int height = GetItemHeight();
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     ForEachItemCtrl([height](int index, const CWSCtrl& ctrl) {
         ctrl->SetIgnoreRectChange(0);  // its row may have come into view
         ctrl->SetFromLTRH(0, index * height, 0, height, 1);

@@ -86,7 +86,7 @@ CWSCtrl CWSkinCtrlList::CreateScrollBar() {
 }
 
 void CWSkinCtrlList::Destroy() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     StopDrag(-1);
     if (self.IsNull())
         return;
@@ -179,7 +179,7 @@ void CWSkinCtrlList::DeleteItem(int index) {
     if (row.IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     RemoveRow(row);
     if (self.IsNotNull() && m_updateSelOnInsertOrDelete == 1)
         RepairSelAfterDelete(index);
@@ -201,7 +201,7 @@ void CWSkinCtrlList::RemapMulSel(const std::function<int(int)>& newIndex) {
 }
 
 void CWSkinCtrlList::DeleteAllItem() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_updateSelOnInsertOrDelete)
         Select(-1, {});
     if (self.IsNull())
@@ -237,7 +237,7 @@ void CWSkinCtrlList::MoveItemToPos(CWSCtrl item, int pos) {
 void CWSkinCtrlList::HideItem(CWSCtrl item) {
     if (m_hiddenHolder.IsNull())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     item->AttachToNewParent(m_hiddenHolder, -1);
     item->SetSel(0);
     if (self.IsNotNull())
@@ -249,7 +249,7 @@ void CWSkinCtrlList::ShowHiddenItem(int index) {
     const CWSCtrl item = m_hiddenHolder->GetChild(0);
     if (item.IsNull() || m_content.IsNull())
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     item->AttachToNewParent(m_content, index);
     self->QueryCtrlList()->UpdateContent();
 }

@@ -49,7 +49,7 @@ void CWSkinCtrlList::StartAutoScrollOnEdge() {
 }
 
 void CWSkinCtrlList::StartDrag(int index) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     StopDrag(-1);
     const CWSCtrl row = self->QueryCtrlList()->FindItemByIndex(index);
     if (row.IsNull())
@@ -79,7 +79,7 @@ void CWSkinCtrlList::StartDrag(int index) {
 }
 
 void CWSkinCtrlList::ShowDragView(int index, const CWSCtrl& row, const CWSCtrl& lifted) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const WLRect rect = row->GetRect();
     const POINT pressed = row->QueryBtn()->GetClickDownPos();
     const POINT grip = rect.PtInRect(pressed) ? pressed : GetPointer();
@@ -95,7 +95,7 @@ void CWSkinCtrlList::ShowDragView(int index, const CWSCtrl& row, const CWSCtrl& 
 }
 
 void CWSkinCtrlList::OnMouseMove(int x, int y, unsigned flags) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     GetEventCtrl()->_OnMouseMove(x, y, flags);
     // Rows do not light up under a dragged one.
     if (self.IsNotNull() && GetOwnerWnd() && !IsAutoScrollOnEdge())
@@ -110,7 +110,7 @@ void CWSkinCtrlList::_OnMouseMove(int x, int y, unsigned flags) {
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     WLPoint onScreen(x, y);
     WLWndBase(GetOwnerWnd()).ClientToScreen(&onScreen);
     GetDragView()->MoveTo(onScreen.x, onScreen.y);
@@ -119,7 +119,7 @@ void CWSkinCtrlList::_OnMouseMove(int x, int y, unsigned flags) {
 }
 
 void CWSkinCtrlList::ProcessDrag(const POINT& point) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int wasRunning = IsAutoScrollOnEdge();
     GetSkinEvent()->OnCtrlListDrag(self, m_drag.item);
     if (self.IsNull() || IsAutoScrollOnEdge() != wasRunning)
@@ -153,7 +153,7 @@ void CWSkinCtrlList::ScrollAtEdge() {
         return;
     }
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     RemoveAllItemTopInterval();
     if (self.IsNull())
         return;
@@ -170,7 +170,7 @@ void CWSkinCtrlList::_OnLButtonUp(int, int, unsigned) {
 }
 
 void CWSkinCtrlList::StopDrag(int pos) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     ClearDragMarks();
     if (self.IsNull())
         return;
@@ -198,7 +198,7 @@ void CWSkinCtrlList::StopDrag(int pos) {
 }
 
 void CWSkinCtrlList::ClearDragMarks() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_dragView.IsNotNull())
         g_mouseViewMgr->HideView(std::exchange(m_dragView.Value(), {}));
     if (self.IsNull())
@@ -215,7 +215,7 @@ void CWSkinCtrlList::DropRow(const CWSCtrl& row, int pos) {
     if (m_content.IsNull())
         return;  // the host has removed it, and without a parent the row would have no owner
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     row->AttachToNewParent(m_content, pos);
     self->QueryCtrlList()->UpdateContent();
     if (self.IsNull())

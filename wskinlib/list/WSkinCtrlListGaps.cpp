@@ -94,7 +94,7 @@ int CWSkinCtrlList::UpdateAniItem() {
         return 1;
     m_aniLastTick = now;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (!StepGaps())
         return 0;
     self->QueryCtrlList()->UpdateContent();
@@ -129,7 +129,7 @@ void CWSkinCtrlList::OnTimer(WLTimer* timer) {
     if (m_autoScrollTimer.IsTimer(timer)) {
         ScrollAtEdge();
     } else if (m_aniTimer.IsTimer(timer)) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         UpdateAniItem();
         if (self.IsNotNull() && m_aniItemList->GetCount() == 0)
             StopAniItemTimer();

@@ -233,7 +233,7 @@ void CWSkinCtrlList::RefreshHover() {
     if (!window.m_hWnd || !IsVisiblable() || IsAutoScrollOnEdge() || g_dragMgr->IsDragging())
         return;
 
-    const CWSCtrl self(this);  // finding the window sends hit tests, which the host hears
+    const CWSCtrlGuard self(this);  // finding the window sends hit tests, which the host hears
     WLPoint point;
     if (!GetCursorPos(&point) || !window.GetWindowRect().PtInRect(point) || WindowFromPoint(point) != window.m_hWnd)
         return;
@@ -247,7 +247,7 @@ bool CWSkinCtrlList::IsScrolledToEnd() {
 }
 
 void CWSkinCtrlList::UpdateCtrlRect() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const WLRect oldRect = GetRect();
     const bool stayAtEnd = m_stateBottomOnRectChange && m_scrollBar->GetVisible() && IsScrolledToEnd();
     CWSkinCtrl::UpdateCtrlRect();

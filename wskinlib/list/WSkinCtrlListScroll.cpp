@@ -22,7 +22,7 @@ int CWSkinCtrlList::SetFV(int fv) {
 }
 
 void CWSkinCtrlList::ScrollTo(int fv, void (CWSkinCtrlList::*update)()) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_fv = std::max(fv, 0);
     GetSkinEvent()->OnCtrlListScroll(self, m_fv);
     if (self.IsNotNull())
@@ -101,7 +101,7 @@ int CWSkinCtrlList::ScrollPageDown(CWSCtrl bar) {
 }
 
 int CWSkinCtrlList::ScrollPos(CWSCtrl, int pos) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_scrollBar->QueryScrollBar()->SetPos(pos);
     if (self.IsNotNull())
         ScrollTo(pos, &CWSkinCtrlList::UpdateContentEx);
@@ -149,7 +149,7 @@ long CWSkinCtrlList::MouseWheeler_Proc(int x, int y, short delta, unsigned keys,
     if (!GetOwner() || !m_scrollBar->GetVisible() || !IsVisiblable())
         return 0;
     handled = 1;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(self, x, y, delta, keys);
     self->OnMouseWheel(x, y, delta, keys);
     return 0;
@@ -166,7 +166,7 @@ LRESULT CWSkinCtrlList::ProcessMessage(UINT message, WPARAM wParam, LPARAM, int&
     if (FindItemByIndex(index).IsNull())
         return 0;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_enableSelByUpDownArrow) {
         SetSel(index);
         if (self.IsNotNull())

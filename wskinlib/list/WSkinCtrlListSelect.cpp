@@ -29,7 +29,7 @@ void CWSkinCtrlList::Select(int index, CWSSelection::Keys keys) {
     else
         m_selection.SetCurrent(index);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSCtrl item;
     UpdateItemOnSelChange(GetSel(), item);
     self->Invalidate();
@@ -39,7 +39,7 @@ void CWSkinCtrlList::Select(int index, CWSSelection::Keys keys) {
 
 int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
     selItem.Clear();
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const POINT pointer = GetPointer();
     int next = 0;
     for (const CWSCtrl& row : std::vector(Rows())) {
@@ -72,7 +72,7 @@ int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
 }
 
 void CWSkinCtrlList::ClearSel() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const bool changed = GetSel() != -1 || !m_selection.IsEmpty();
     m_selection.SetCurrent(-1);
     m_selection.ClearRows();
@@ -106,7 +106,7 @@ void CWSkinCtrlList::AddToMulSel(int index) {
 void CWSkinCtrlList::EnableMulSel(int enable) {
     if (enable == m_enableMulSel)
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_enableMulSel = enable;
     SetSel(-1);
     if (self.IsNotNull())
@@ -131,7 +131,7 @@ void CWSkinCtrlList::ClickRow(const CWSCtrl& row, const Click& click) {
     if (!click.evenIfDisabled && !row->GetEnable())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int index = FindIndexByItem(row);
     const bool spared = click.maySpareMulSel && !m_selOnMulRbutton && GetMulSelCount() > 1 && HasSelInMulSel(index);
     if (click.selects && !spared)
@@ -255,7 +255,7 @@ void CWSkinCtrlList::OnBtnDrag(CWSCtrl btn) {
 }
 
 void CWSkinCtrlList::OnBtnStateChange(CWSCtrl btn, int state) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     GetSkinEvent()->OnBtnStateChange(btn, state);
     self->GetSkinEvent()->OnCtrlListBtnStateChange(self, btn, state);
 }

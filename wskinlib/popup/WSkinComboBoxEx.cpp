@@ -154,7 +154,7 @@ void CWSkinComboBoxEx::ShowOpen(bool open) {
 bool CWSkinComboBoxEx::CancelOpenList() {
     if (!IsPopComboBoxList())
         return true;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     while (self.IsNotNull() && !m_textsBefore.empty())
         HandleRet(kNone, m_textsBefore.begin()->first);
     if (self.IsNotNull())
@@ -241,7 +241,7 @@ void CWSkinComboBoxEx::SetItemOwnerDraw(int ownerDraw) {
     m_ownerDraw = ownerDraw;
     if (!ownerDraw)
         return;
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_edit->SetVisible(0);
     m_face->SetVisible(1);
     if (self.IsNotNull())
@@ -286,7 +286,7 @@ void CWSkinComboBoxEx::PopList() {
     POINT corner = {GetRect().left, GetRect().bottom};
     GetOwner()->GetWnd().ClientToScreen(&corner);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const ListColors& colors = m_listColors;
     const int result = g_ComboBoxListLib->PopComboBoxList(
         GetOwnerWnd(), corner.x, corner.y, MakePopListParam(), this, token, colors.border, colors.normal, colors.down,
@@ -327,7 +327,7 @@ void CWSkinComboBoxEx::HandleRet(int result, UINT token) {
 }
 
 void CWSkinComboBoxEx::MakeRet(int result, const wchar_t* textBefore) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_hoverIndex = kNone;
     ShowOpen(false);
     if (result == kNone) {

@@ -46,7 +46,7 @@ void CWSProgressCtrl::Change(int& member, int value) {
 }
 
 void CWSProgressCtrl::_OnPaint(wnd_lib::WLDC& dc) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     CWSkinStaticXEx::_OnPaint(dc);
     if (self.IsNull() || m_position == kUnset || m_range <= 0)
         return;

@@ -85,7 +85,7 @@ void CWSkinSlider::PlaceButton(CWSCtrl btn, int value) {
     if (!CanTravel())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int length = TravelLength();
     const int pixels = PixelsFromValue(value, m_min, m_max, length);
     if (m_vertical)
@@ -99,7 +99,7 @@ void CWSkinSlider::UpdateThumb(int notify) {
     if (!CanTravel())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_vertical)
         m_thumb->QueryBtn()->SetMoveRgn(0, 0, -1, -1, 0);
     if (self.IsNull())
@@ -114,7 +114,7 @@ void CWSkinSlider::UpdateThumb(int notify) {
 }
 
 void CWSkinSlider::SetMarkVisible(int visible) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_markVisible = visible;
     GetMarkCtrl()->SetVisible(visible);
     if (self.IsNotNull())
@@ -138,7 +138,7 @@ void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
     const WLPoint offset = ctrl->GetPos();
     m_value = ValueFromPixels(m_vertical ? length - offset.y : offset.x, m_min, m_max, length);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (m_showValueTip)
         ctrl->QueryBtn()->SetToolTipStrW(std::to_wstring(m_value).c_str());
     self->GetSkinEvent()->OnSliderPosChange(self);
@@ -155,7 +155,7 @@ void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
 
     // Moving the thumb tells the listener of the new value. One that hides, disables, resets or removes the slider
     // there ends the press.
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const auto moveThumb = [&] {
         if (m_vertical)
             GetThumbCtrl()->SetPosY(std::min<int>(y - rect.top, length), 1);
@@ -178,7 +178,7 @@ void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
         RememberValue();
         m_pressed = true;
     } else if (btn.IsSameLive(GetMarkCtrl())) {
-        const CWSCtrl self(this);
+        const CWSCtrlGuard self(this);
         m_value = m_markValue;
         UpdateThumb(0);
         self->GetSkinEvent()->OnSliderThumbDown(self);

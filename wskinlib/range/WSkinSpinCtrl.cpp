@@ -58,7 +58,7 @@ void CWSkinSpinCtrl::OnBtnClickRepeat(CWSCtrl btn) {
     if (!GetEnable() || m_buddy.IsNull() || (!down && !btn.IsSameLive(GetUpBtn())))
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int old = NumberIn(m_buddy);
     int value = Saturate(std::int64_t{old} + (down ? -1 : 1));
     const auto offer = [&] { GetSkinEvent()->OnSpinValueChange(self, &value); };

@@ -75,7 +75,7 @@ int CWSkinGif::Pause(int pause) {
 }
 
 void CWSkinGif::StepFrame(int step) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (!Pause(1) || self.IsNull() || m_image.GetGifFrameCount() == 0)
         return;
 
@@ -95,7 +95,7 @@ void CWSkinGif::OnTimer(WLTimer* timer) {
 
 void CWSkinGif::OnLoaded() {
     m_loadTimer.Stop();
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     GetSkinEvent()->OnGifPlayEnd(self);
     // An immediate redraw lacks what lies behind the control, so it takes a background of the control's own.
     if (self.IsNotNull())

@@ -126,7 +126,7 @@ void TWSkinStatic<Base>::_OnPaint(wnd_lib::WLDC& dc) {
     if (this->_IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (const CImObj callBack = m_paintCallBack; callBack.IsNotNull()) {
         IWSkin* owner = this->GetOwner();
         const CImObj paintDC = owner ? owner->GetCurPaintDC() : CImObT<IImDC>();

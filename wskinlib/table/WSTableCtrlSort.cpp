@@ -146,7 +146,7 @@ void CWSTableCtrl::OnBtnClickUp(CWSCtrl btn) {
     if (column == GetColCount())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (GetSkinEvent()->OnTableHeaderClick(self, column) == 1)
         return;
     self->GetSkinEvent()->OnTableSortChanging(self, column);

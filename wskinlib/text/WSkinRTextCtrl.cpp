@@ -77,7 +77,7 @@ void CWSkinRTextCtrl::UpdateText(int width) {
         return;
     LayOut(width);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CWSCtrl bar = GetScrollBar();
     const int wasVisible = bar->GetVisible();
     bar->SetVisible(!GetLines().empty() && MaxScrollPos() > 0);
@@ -99,7 +99,7 @@ int CWSkinRTextCtrl::MaxScrollPos() {
 }
 
 int CWSkinRTextCtrl::SetScrollBar(CWSCtrl bar, int defaultLook) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     RemoveScrollBar();
     if (self.IsNotNull() && bar.IsNull())
         bar = CreateScrollBar(defaultLook == 1);

@@ -166,7 +166,7 @@ int CWSTreeCtrl::SkipDescendants(const Node& node, int index) {
 }
 
 bool CWSTreeCtrl::InsertRows(const Node& node, int level, int& index) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CWSCtrl row = MakeRow(node, index);
     node->SetDelayListItemLevel(level, m_delayContent);
     const int rowIndex = self.IsNull() ? -1 : FindIndexNear(row, index);
@@ -179,7 +179,7 @@ bool CWSTreeCtrl::InsertRows(const Node& node, int level, int& index) {
 }
 
 bool CWSTreeCtrl::InsertChildRows(const Node& node, int level, int& index, bool openAlwaysExpanded) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     for (const Node& child : ChildrenOf(node)) {
         // A node shown already, or listed first under another node, has its one row elsewhere.
         if (child->GetLstItem().IsNotNull() || IsHeldElsewhere(child, node)) {
@@ -205,7 +205,7 @@ bool CWSTreeCtrl::InsertChildRows(const Node& node, int level, int& index, bool 
 }
 
 void CWSTreeCtrl::UpdateTree() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const int sel = GetSel();
     const int fv = GetFV();
     const ThumbDrag thumbDrag(GetScrollBar());
@@ -251,7 +251,7 @@ void CWSTreeCtrl::UpdateItem(CImObj value, int relayout, int* heightChanged) {
     if (row.IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const bool resized = EmptyRow(node, row);
     if (heightChanged)
         *heightChanged = resized;
@@ -271,7 +271,7 @@ void CWSTreeCtrl::UpdateItem(CImObj value, int relayout, int* heightChanged) {
 }
 
 void CWSTreeCtrl::SetExpand(int expand, CImObj value) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const Node node = value;
     if (!MayChangeExpand(node, expand, 0))
         return;
@@ -290,13 +290,13 @@ void CWSTreeCtrl::SetExpand(int expand, CImObj value) {
 
 bool CWSTreeCtrl::MayChangeExpand(const Node& node, int expand, int hint) {
     const auto canChange = [&] { return node->GetExpand() != expand && FindIndexNear(node->GetLstItem(), hint) != -1; };
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     // The listener may rebuild the tree, or expand the node itself, so the test is repeated.
     return canChange() && GetSkinEvent()->OnTreeCanExpand(self, node, expand) && self.IsNotNull() && canChange();
 }
 
 bool CWSTreeCtrl::ChangeExpand(const Node& node, int expand, int hint) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CWSCtrl row = node->GetLstItem();
     node->SetExpand(expand);
     EmptyRow(node, row);
@@ -316,7 +316,7 @@ bool CWSTreeCtrl::ChangeExpand(const Node& node, int expand, int hint) {
 }
 
 void CWSTreeCtrl::RemoveRows(const Node& node, int first, int end) {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     std::vector<CWSCtrl> rows(Rows().begin() + first, Rows().begin() + end);
     // The row of a descendant that is being dragged is out of the list meanwhile, and goes with the others.
     if (const CWSCtrl lifted = GetLiftedRow(); lifted.IsNotNull() && NodeOf(lifted)->IsOwnerBy(node))
@@ -335,7 +335,7 @@ void CWSTreeCtrl::SetExpandAll(int expand, CImObj node, int update) {
     for (const Node& below : DescendantsOf(top))
         below->SetExpand(expand);
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     if (expand == 0)
         Select(-1, {});
     if (update == 1)
@@ -346,7 +346,7 @@ void CWSTreeCtrl::UpdateItemOrder() {
     if (GetContent().IsNull())
         return;
 
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     const CWSCtrl selected = GetSelItem();
     const bool hadSelection = selected.IsNotNull();
     const std::vector<CWSCtrl> strays = SortRows();

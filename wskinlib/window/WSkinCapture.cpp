@@ -2,6 +2,7 @@
 
 #include "tavlon/imlog.h"
 #include "window/WSkinInternal.h"
+#include "wskinlib/WLFaultUndo.h"
 #include "wskinlib/WSkinWin7Dp.h"
 
 using namespace wnd_lib;
@@ -80,7 +81,8 @@ CImg CWSkinObj::GetBitmap(HWND* extraWnds) {
             ChangeWindowRgn(rect.Width(), rect.Height(), 1);
     }
 
-    const CImObT<IImDC> surface = g_dcLib->CreateBmpDC(rect.Width(), rect.Height());
+    CImObT<IImDC> surface = g_dcLib->CreateBmpDC(rect.Width(), rect.Height());
+    const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
     if (surface.IsNull() || !IsLive(self))
         return {};
     HWND wnd = m_hWnd;

@@ -56,7 +56,7 @@ bool CWSkinClipWndCtrl::CreateClipWnd(HWND parent, int unicode) {
 }
 
 void CWSkinClipWndCtrl::Destroy() {
-    const CWSCtrl self(this);
+    const CWSCtrlGuard self(this);
     m_wnd.DestroyWindow();
     if (self.IsNotNull())
         CWSkinCtrl::Destroy();

@@ -4,6 +4,7 @@
 #include "pellow/wndlib.h"
 #include "tavlon/imlog.h"
 #include "window/WSkinInternal.h"
+#include "wskinlib/WLFaultUndo.h"
 
 using namespace wnd_lib;
 
@@ -109,28 +110,40 @@ void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
         return;
 
     const bool render = !cached || PrepareCache(client, clip);
-    const CImObT<IImBmpDC> surface = cached ? m_cache : QO_GetGlobal()->GetMemBmpDC(clip.Width(), clip.Height());
+    CImObT<IImBmpDC> surface = cached ? m_cache : QO_GetGlobal()->GetMemBmpDC(clip.Width(), clip.Height());
+    const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
     const WLPoint origin = cached ? WLPoint() : clip.TopLeft();
     WLDC memory(surface->GetDC());
     CheckStep(kSurface, surface.IsNotNull());
     CheckStep(kPaintDC, memory.m_hDC != nullptr);
 
-    // A listener may take a picture of the window in the middle of a paint, which then goes on as it was.
-    const CImObT<IImDC> outerDC = std::exchange(m_paintDC, surface);
-    const WLRect outerClip = m_clipRect;
+    // A listener may take a picture of the window in the middle of a paint, which then goes on as it was: the context
+    // and clip of the paint around this one come back at its end, or when a caught fault cuts it short.
+    struct OuterPaint {
+        ~OuterPaint() {
+            auto* skin = static_cast<CWSkinObj*>(self.Get());
+            if (!skin)
+                return;
+            skin->m_paintDC = dc;
+            if (dc.IsNotNull())
+                skin->SetDCClipRect(clip);
+        }
+        CWSkinRef self;
+        CImObT<IImDC> dc;
+        WLRect clip;
+        WLFaultUndo undo{WLFaultUndo::Destroy<OuterPaint>, this};
+    };
+    const OuterPaint outer{self, std::exchange(m_paintDC, surface), m_clipRect};
     CheckStep(kSetViewport, memory.SetViewportOrg(-origin.x, -origin.y));
     memory.SetStretchBltMode(HALFTONE);
     memory.ClipInit(clip);
     SetDCClipRect(clip);
+    CWSCtrl painted = ctrl.IsNotNull() ? ctrl : GetRootCtrl();
+    const WLFaultUndo dropPainted = WLFaultUndo::Emptying(painted);
     if (render)
-        Render(memory, client, ctrl.IsNotNull() ? ctrl : GetRootCtrl());
+        Render(memory, client, painted);
     CheckStep(kResetViewport, memory.SetViewportOrg(0, 0));
-    if (!self)
-        return;
-    m_paintDC = outerDC;
-    if (outerDC.IsNotNull())
-        SetDCClipRect(outerClip);
-    if (!IsCreate())
+    if (!self || !IsCreate())
         return;
 
     CheckStep(kCopy, target.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), memory, clip.left - origin.x,
