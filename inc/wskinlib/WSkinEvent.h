@@ -86,7 +86,8 @@ public:
     /// is the minimum when the page holds the whole range.
     virtual int ScrollPos(CWSCtrl bar, int pos) { return 1; }
     virtual int ScrollTrack(CWSCtrl bar, int pos) { return 1; }
-    /// The to-start, up, to-end and down buttons of a scroll bar were pressed; the request comes after this.
+    /// The to-start, up, to-end and down buttons of a scroll bar were pressed; the request comes after this, unless the
+    /// listener hides, disables, resets or removes the bar here, which ends the press.
     virtual void OnBtnTopMostClickDown(CWSCtrl bar, int pos, int max) {}
     virtual void OnBtnTopClickDown(CWSCtrl bar, int pos, int max) {}
     virtual void OnBtnBottomMostClickDown(CWSCtrl bar, int pos, int max) {}

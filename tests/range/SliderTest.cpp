@@ -233,17 +233,27 @@ TEST_F(SliderTest, AListenerThatEndsAPressOnTheTrackHearsNoClick) {
     }
 }
 
-TEST_F(SliderTest, AThumbThatHasGoneIsNoNullSender) {
-    AddSlider();
-    Show(5, 1);
-    listener.Forget();
-    CWSkinEvent* slider = Slider()->GetMarkCtrl()->GetSkinEvent();
-    Remove(Thumb());
-    slider->OnSkinCtrlRectChange({});
-    slider->OnBtnClickDown({});
-    EXPECT_EQ(Slider()->GetValue(), 5);
-    EXPECT_FALSE(Slider()->GetPressed());
-    EXPECT_THAT(Heard(), IsEmpty());
+TEST_F(SliderTest, APartThatHasGoneIsNoNullSender) {
+    const std::pair<const char*, CWSCtrl (IWSkinSlider::*)()> parts[] = {
+        {"thumb", &IWSkinSlider::GetThumbCtrl},
+        {"mark", &IWSkinSlider::GetMarkCtrl},
+    };
+    for (const auto& [name, part] : parts) {
+        SCOPED_TRACE(name);
+        AddSlider();
+        Show(5, 1);
+        Slider()->SetMarkValue(2);
+        listener.Forget();
+        const CWSCtrl gone = (Slider()->*part)();
+        CWSkinEvent* slider = gone->GetSkinEvent();
+        Remove(gone);
+        slider->OnSkinCtrlRectChange({});
+        slider->OnBtnClickDown({});
+        EXPECT_EQ(Slider()->GetValue(), 5);
+        EXPECT_FALSE(Slider()->GetPressed());
+        EXPECT_THAT(Heard(), IsEmpty());
+        Remove(ctrl);
+    }
 }
 
 TEST_F(SliderTest, ThumbThatOutlivesItsSliderReportsToNobody) {
