@@ -147,6 +147,7 @@ TEST_F(SkinDispatchTest, APressWhoseReleaseCannotComeBackEndsAndTheNextClickIsHe
         {"another window takes the mouse",
          [&] {
              SetCapture(window.Handle());
+             EXPECT_TRUE(skin.GetCtrlCapture().IsNull()) << "as soon as it has gone";
              mouse.Release();
              ReleaseCapture();
          }},
@@ -187,6 +188,16 @@ TEST_F(SkinDispatchTest, ARightPressKeepsItsControlUntilItsRelease) {
     mouse.Release(Mouse::kRight);
     EXPECT_THAT(spy->Take(), ElementsAre("right down", "right up"));
     EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+}
+
+TEST_F(SkinDispatchTest, AModalLoopEndsARightPressAtOnce) {
+    Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
+    mouse.Press({20, 20}, Mouse::kRight);
+    host.EnableWindow(FALSE);
+    EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+    mouse.Release(Mouse::kRight);
+    host.EnableWindow(TRUE);
+    EXPECT_THAT(spy->Take(), ElementsAre("right down"));
 }
 
 TEST_F(SkinDispatchTest, OverAnotherWindowACaptureThatNoControlHoldsEnds) {
