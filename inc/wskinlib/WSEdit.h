@@ -259,7 +259,9 @@ public:
     LRESULT OnIMEComposition(UINT message, WPARAM wParam, LPARAM lParam, int& handled) { return 0; }
     LRESULT OnIMEEndComposition(UINT message, WPARAM wParam, LPARAM lParam, int& handled) { return 0; }
 
-    /// Gives a context the edit's font and a transparent background, and takes them back.
+    /// Gives a context the edit's font and a transparent background, and takes them back. On a window's paint
+    /// context an edit without a font takes the font that the paint began with, and the edit's own font may stay
+    /// selected after `UninitEditDC`, as the font of any library text does there.
     void InitEditDC(HDC dc, CDCData* saved) const;
     static void UninitEditDC(HDC dc, const CDCData* saved);
 
