@@ -64,7 +64,8 @@ void CWSkinCtrl::Invalidate(WSKIN_REDRAWTYPE type) {
 void CWSkinCtrl::RedrawNow(const WLRect& rect) {
     const CWSCtrlGuard self(this);
     {
-        const WLClientDC window(GetOwnerWnd());
+        WLClientDC window(GetOwnerWnd());
+        const WLFaultUndo releaseWindow{WLFaultUndo::Destroy<WLClientDC>, &window};
         if (window.GetClipBox().IsRectEmpty())
             return;
 
