@@ -89,13 +89,13 @@ void WLWndHook::DestroyHook() {
     HWND wnd = Detach();
     if (!wnd || !m_replacedProc)
         return;
-    g_logMsgMgr->RemoveWnd(wnd);
     ForgetHook(wnd, this);
     const std::wstring propName = std::exchange(m_propName, {});
     const WNDPROC replaced = std::exchange(m_replacedProc, nullptr);
     // A window that died unheard may have given its handle to another, which this hook must leave alone.
     if (::GetPropW(wnd, propName.c_str()) != this)
         return;
+    g_logMsgMgr->RemoveWnd(wnd);
     ::RemovePropW(wnd, propName.c_str());
     ReplaceProc(wnd, replaced, m_wideCalls);
 }

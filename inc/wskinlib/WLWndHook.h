@@ -22,7 +22,8 @@ public:
     /// name stands for `s_PropName` and `WLWndProc`. Answers 0 for a window that cannot be subclassed, or that has a
     /// hook of that name already.
     int CreateHook(HWND wnd, const wchar_t* propName, WNDPROC procedure);
-    /// Runs by itself after `WM_NCDESTROY`.
+    /// Runs by itself after `WM_NCDESTROY`. A handle that has gone to another window meanwhile is left as that window
+    /// has it, subclass, property and message log alike.
     void DestroyHook();
 
     static LRESULT CallCustomProc(const wchar_t* propName, HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);

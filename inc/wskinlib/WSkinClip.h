@@ -1,9 +1,11 @@
 #pragma once
 
+#include "wskinlib/WLFaultUndo.h"
 #include "wskinlib/WSkinDef.h"
 
-/// Narrows a window's paint clip rectangle and the clipping of `dc` while one control paints. At its end the window
-/// gets its rectangle back; `dc` stays as it is until the next guard sets it.
+/// Narrows a window's paint clip rectangle and the clipping of `dc` while one control paints. At its end, or when a
+/// fault that the hook's guard catches cuts its frame short, the window gets its rectangle back; `dc` stays as it is
+/// until the next guard sets it. Only for a local.
 class QUILLET_API CWSDCClipLock {
 public:
     enum Mode : int { kReplace, kNested };
@@ -11,7 +13,7 @@ public:
     CWSDCClipLock(wnd_lib::WLDC& dc, const RECT& rect, IWSkin* skin, int mode);
     ~CWSDCClipLock();
     CWSDCClipLock(const CWSDCClipLock&) = delete;
-    CWSDCClipLock& operator=(const CWSDCClipLock&) = default;
+    CWSDCClipLock& operator=(const CWSDCClipLock&) = delete;
 
     const wnd_lib::WLRect& GetNewClip() const { return m_newClip; }
     /// 0 when nothing can be drawn.
@@ -21,6 +23,7 @@ private:
     CWSkinRef m_skin;
     wnd_lib::WLRect m_oldClip;
     wnd_lib::WLRect m_newClip;
+    wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<CWSDCClipLock>, this};
 };
 
 /// Confines the mouse cursor while it lives. The system has one clip, so the end of any such object lifts it.

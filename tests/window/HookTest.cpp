@@ -1,5 +1,8 @@
 #include "Spy.h"
 #include "support/CrashReport.h"
+#include "wskinlib/WSkinBtnDraw.h"
+#include "wskinlib/WSkinBtnX.h"
+#include "wskinlib/WSkinClipWndCtrl.h"
 
 namespace {
 
@@ -165,12 +168,47 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
     Canvas canvas(200, 150);
     int paints = 0;
     const CWSCtrl root = skin.GetRootCtrl();
-    struct : CWSkinEvent {
+    // Writes through a null pointer when a paint of its window begins, while armed. It also counts the paints that it
+    // is offered, and keeps the last request of a picture of the parent window that reached its window.
+    static constexpr UINT kPaintIntoPicture = 0x1788;
+    struct Faulting : CWSkinEvent {
+        int OnSkinCustomPaint(HDC, CWSCtrl) override {
+            ++paints;
+            return 0;
+        }
         void OnSkinPaintBegin(IWSkin*, wnd_lib::WLDC&) override {
+            if (!armed)
+                return;
             int* volatile nowhere = reinterpret_cast<int*>(16);
             *nowhere = 1;
         }
-    } faulting;
+        LRESULT OnSkinUnhandledMessage(IWSkin*, UINT message, WPARAM, LPARAM lParam, int&) override {
+            if (message == kPaintIntoPicture)
+                request = lParam;
+            return 0;
+        }
+        bool armed = false;
+        int paints = 0;
+        LPARAM request = 0;
+    };
+    Faulting faulting;
+    faulting.armed = true;
+    Faulting childListener;
+    const CWSCtrl childWnd = Create<CWSkinClipWndCtrl>(&skin, parent);
+    childWnd->SetFromLTWH(120, 60, 40, 40, 1);
+    HWND child = childWnd->GetCtrlWnd();
+    g_skinLib->GetSkinFromWnd(child)->SetSkinEvent(&childListener);
+
+    // A button that shows a control which is itself hidden.
+    Spy* shown = Create<Spy>(&skin, parent);
+    shown->SetFromLTWH(70, 60, 40, 30, 1);
+    shown->SetVisible(0);
+    const CImObT<CWSkinBtnDrawOtherCtrl> drawer = New<CWSkinBtnDrawOtherCtrl>();
+    drawer->SetCtrl(shown);
+    const CWSCtrl btn = Create<CWSkinBtnX>(&skin, parent);
+    btn->SetFromLTWH(70, 10, 40, 30, 1);
+    btn->QueryBtn()->SetBtnDraw(drawer, 0);
+
     const struct {
         const char* where;
         std::function<void()> arm;
@@ -181,18 +219,46 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
          [&] { skin.SkinPaint(canvas, {}); }},
         {"a walk of the children", [&] { spy->react = fault; }, [&] { root->ResetState(); }},
         {"a notification", [&] { skin.SetSkinEvent(&faulting); }, [&] { (void)skin.GetBitmap(nullptr); }},
+        {"a paint of the window", [&] { skin.SetSkinEvent(&faulting); },
+         [&] {
+             ::InvalidateRect(host, nullptr, FALSE);
+             host.SendMessageW(WM_PAINT);
+         }},
+        {"a paint of the window with alpha",
+         [&] {
+             skin.SetLayeredWindow(1);
+             spy->react = fault;
+         },
+         [&] {
+             ::InvalidateRect(host, nullptr, FALSE);
+             host.SendMessageW(WM_PAINT);
+         }},
+        {"a redraw in place", [&] { spy->react = fault; }, [&] { spy->Invalidate(WSKIN_REDRAW_IMMEDIATE); }},
+        {"a picture of a control", [&] { spy->react = fault; }, [&] { (void)spy->GetBitmap(kWhite); }},
+        {"a control shown on a button", [&] { shown->react = fault; }, [&] { skin.SkinPaint(canvas, {}); }},
+        {"a child window's part of a picture", [&] { childListener.armed = true; },
+         [&] { (void)skin.GetBitmap(nullptr); }},
     };
     for (const auto& [where, arm, ask] : cases) {
         SCOPED_TRACE(where);
         Pump();
+        ask();
+        const wnd_lib::WLRect clip = skin.GetDCClipRect();  // as the request leaves it when nothing faults
         const Census before = Census::Take();
         arm();
         AskInHostProcedure(ask);
-        spy->react = {};
+        spy->react = shown->react = {};
+        childListener.armed = false;
+        skin.SetLayeredWindow(0);
         skin.SetSkinEvent(&listener);
         EXPECT_FALSE(skin.GetRootCtrl()->GetChildren()->IsBeingWalked());
         EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
         EXPECT_TRUE(skin.GetCurPaintDC().IsNull());
+        EXPECT_EQ(skin.GetDCClipRect(), clip);
+        EXPECT_FALSE(skin.IsOnPaint());
+        const int childPaints = childListener.paints;
+        ::SendMessageW(child, kPaintIntoPicture, 0, std::exchange(childListener.request, 0));
+        EXPECT_EQ(childListener.paints, childPaints) << "a picture that has ended asks for nothing more";
         const Census after = Census::Take();
         EXPECT_EQ(after.objects, before.objects);
         EXPECT_EQ(after.gdiHandles, before.gdiHandles);
@@ -201,7 +267,12 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
         skin.SkinPaint(canvas, {});
         EXPECT_EQ(canvas.Pixel(20, 20), kRed);
         parent->RemoveChild(added);
+        const int spyPaints = spy->paints;
+        ::InvalidateRect(host, nullptr, FALSE);
+        ::UpdateWindow(host);
+        EXPECT_GT(spy->paints, spyPaints) << "the window paints again";
     }
+    parent->RemoveChild(childWnd);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Spy.h"
 #include "pellow/wndlib.h"
+#include "tavlon/imlog.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinClipWndCtrl.h"
 
@@ -37,6 +38,11 @@ TEST_F(SkinLifetimeTest, ASkinMovesToAnotherWindow) {
 
 TEST_F(SkinLifetimeTest, AnOldSkinLeavesAReusedHandleToTheNewWindowsSkin) {
     HostWnd elsewhere;
+    struct : IImLogMsgHook {
+        void OnBeforeMsg(HWND, UINT, WPARAM, LPARAM, const char*) override { ++heard; }
+        void OnAfterMsg(HWND, UINT, WPARAM, LPARAM) override {}
+        int heard = 0;
+    } trace;
     const std::pair<const char*, std::function<void(std::unique_ptr<CWSkinObj>&)>> farewells[] = {
         {"deleted", [](auto& old) { old.reset(); }},
         {"moved to another window", [&](auto& old) { EXPECT_TRUE(old->Create(elsewhere, 1)); }},
@@ -56,6 +62,10 @@ TEST_F(SkinLifetimeTest, AnOldSkinLeavesAReusedHandleToTheNewWindowsSkin) {
         farewell(old);
         EXPECT_EQ(g_skinLib->GetSkinFromWnd(wnd), &renewed) << name;
         EXPECT_TRUE(GetChecker()->HasWnd(wnd)) << name;
+        IImLogMsgHook* previous = g_logMsgMgr->SetHook(&trace);
+        wnd.SendMessageW(WM_USER);
+        g_logMsgMgr->SetHook(previous);
+        EXPECT_EQ(std::exchange(trace.heard, 0), 1) << name << ": the message log still traces the window";
     }
 }
 

@@ -1,17 +1,20 @@
 #include "corvane/surface.h"
 #include "wskinlib/IWSkinCtrl.h"
+#include "wskinlib/WLFaultUndo.h"
 #include "wskinlib/WSkinBtnDraw.h"
 #include "wskinlib/WSkinClip.h"
 
 using namespace wnd_lib;
 
 void CWSkinBtnDrawOtherCtrl::Draw(CWSCtrl btn, WLDC& dc) {
-    const CWSCtrl painted = m_paintedCtrl;
+    const WLFaultUndo dropBtn = WLFaultUndo::Emptying(btn);
+    const CWSCtrlGuard painted(m_paintedCtrl);
     if (btn.IsNull() || painted.IsNull())
         return;
 
     const WLRect rect = btn->GetRect();
-    const CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(rect.Width(), rect.Height());
+    CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(rect.Width(), rect.Height());
+    const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
     if (surface.IsNull())
         return;
 

@@ -4,6 +4,7 @@
 #include "tavlon/imlog.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRes.h"
+#include "wskinlib/WLFaultUndo.h"
 #include "wskinlib/WSkinBtnDraw.h"
 
 using namespace wnd_lib;
@@ -113,7 +114,8 @@ void TWSkinBtnX<Btn>::_OnPaint(WLDC& dc) {
     if (const CImObj paint = this->GetScriptValue(); paint.IsNotNull()) {
         IWSkin* owner = this->GetOwner();
         paint.CallBack(nullptr, CImObj::ListOf({owner ? owner->GetCurPaintDC() : CImObj(), this->GetRefObj()}));
-    } else if (const CImObT<IWSkinCtrlDraw> draw = GetBtnDraw(m_curDraw); draw.IsNotNull()) {
+    } else if (CImObT<IWSkinCtrlDraw> draw = GetBtnDraw(m_curDraw); draw.IsNotNull()) {
+        const WLFaultUndo dropDraw = WLFaultUndo::Emptying(draw);
         this->PaintInState(m_lockState, [&] { draw->Draw(self, dc); });
         return;
     }

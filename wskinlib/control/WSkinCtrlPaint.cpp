@@ -1,6 +1,7 @@
 #include "corvane/surface.h"
 #include "tavlon/imlog.h"
 #include "wskinlib/IWSkin.h"
+#include "wskinlib/WLFaultUndo.h"
 #include "wskinlib/WSkinClip.h"
 #include "wskinlib/WSkinCtrl.h"
 #include "wskinlib/WSkinEvent.h"
@@ -63,11 +64,13 @@ void CWSkinCtrl::Invalidate(WSKIN_REDRAWTYPE type) {
 void CWSkinCtrl::RedrawNow(const WLRect& rect) {
     const CWSCtrlGuard self(this);
     {
-        const WLClientDC window(GetOwnerWnd());
+        WLClientDC window(GetOwnerWnd());
+        const WLFaultUndo releaseWindow{WLFaultUndo::Destroy<WLClientDC>, &window};
         if (window.GetClipBox().IsRectEmpty())
             return;
 
-        const CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(rect.Width(), rect.Height());
+        CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(rect.Width(), rect.Height());
+        const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
         WLDC dc(surface->GetDC());
         dc.SetViewportOrg(-rect.left, -rect.top);
         dc.SetStretchBltMode(HALFTONE);
@@ -90,7 +93,8 @@ CImg CWSkinCtrl::GetBitmap(COLORREF fill) {
         IM_LOG_FAILED("cx <= 0 || cy <= 0");
         return {};
     }
-    const CImObT<IImDC> surface = g_dcLib->CreateBmpDC(size.cx, size.cy);
+    CImObT<IImDC> surface = g_dcLib->CreateBmpDC(size.cx, size.cy);
+    const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
     if (surface.IsNull())
         return {};
 

@@ -33,8 +33,23 @@ bool IsListed(HWND wnd, const HWND* list) {
     return list && *list;
 }
 
+/// Makes a request the capture under way while it lives, and gives the place back to the capture around it at its end
+/// or when a caught fault cuts its frame short.
+class ScopedCapture {
+public:
+    explicit ScopedCapture(const CaptureRequest& request)
+        : m_outer(std::exchange(g_capture, {&request, ::GetCurrentThreadId()})) {}
+    ~ScopedCapture() { g_capture = m_outer; }
+    ScopedCapture(const ScopedCapture&) = delete;
+    ScopedCapture& operator=(const ScopedCapture&) = delete;
+
+private:
+    decltype(g_capture) m_outer;
+    WLFaultUndo m_undo{WLFaultUndo::Destroy<ScopedCapture>, this};
+};
+
 void PaintChildren(CaptureRequest request) {
-    const auto outer = std::exchange(g_capture, {&request, ::GetCurrentThreadId()});
+    const ScopedCapture capture(request);
     for (HWND child : GetDescendants(request.wnd)) {
         if (!::IsWindowVisible(child) && !IsListed(child, request.extraWnds))
             continue;
@@ -42,7 +57,6 @@ void PaintChildren(CaptureRequest request) {
             ::SendMessageW(child, kPaintIntoCaptureMessage, 0, reinterpret_cast<LPARAM>(&request));
         ++request.count;
     }
-    g_capture = outer;
 }
 
 }  // namespace

@@ -65,18 +65,28 @@ LRESULT CWSkinObj::OnPaint(WPARAM, LPARAM) {
 
     const CWSkinRef self(this);
     const DWORD start = g_imTime->GetTickCount();
-    PAINTSTRUCT paint = {};
-    HDC dc = wnd.BeginPaint(&paint);
-    if (self) {
-        m_inPaint = true;
-        if (m_layered == 1)
-            LayeredSkinPaint(dc, {});
-        else
-            SkinPaint(dc, {});
+    {
+        // The system's paint ends with the block, or when a caught fault cuts it short, and so does `IsOnPaint`.
+        struct WindowPaint {
+            ~WindowPaint() {
+                ::EndPaint(wnd, &paint);
+                if (auto* skin = static_cast<CWSkinObj*>(self.Get()))
+                    skin->m_inPaint = false;
+            }
+            CWSkinRef self;
+            HWND wnd;
+            PAINTSTRUCT paint = {};
+            WLFaultUndo undo{WLFaultUndo::Destroy<WindowPaint>, this};
+        } windowPaint{self, wnd.m_hWnd};
+        HDC dc = ::BeginPaint(windowPaint.wnd, &windowPaint.paint);
+        if (self) {
+            m_inPaint = true;
+            if (m_layered == 1)
+                LayeredSkinPaint(dc, {});
+            else
+                SkinPaint(dc, {});
+        }
     }
-    wnd.EndPaint(&paint);
-    if (self)
-        m_inPaint = false;
     LogIfSlow(start);
     return 0;
 }
@@ -202,12 +212,15 @@ bool CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
         return false;
 
     const CWSkinRef self(this);
-    const CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
+    CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
+    const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
     WLDC memory(surface->GetDC());
     SetDCClipRect(client);  // an earlier paint may have left a smaller one
     {
+        CWSCtrl painted = ctrl.IsNotNull() ? ctrl : GetRootCtrl();
+        const WLFaultUndo dropPainted = WLFaultUndo::Emptying(painted);
         const ScopedPaintFonts fonts(memory);
-        (ctrl.IsNotNull() ? ctrl : GetRootCtrl())->OnPaint(memory);
+        painted->OnPaint(memory);
     }
     memory.SelectClipRgn(nullptr);
     ::GdiFlush();
