@@ -209,6 +209,22 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
     btn->SetFromLTWH(70, 10, 40, 30, 1);
     btn->QueryBtn()->SetBtnDraw(drawer, 0);
 
+    // Rounded corners, which the window works out again from its face whenever it is asked to.
+    struct Face : CWSkinDraw {
+        void Draw(wnd_lib::WLDC&, wnd_lib::WLRect&, int) override {
+            if (!*armed)
+                return;
+            int* volatile nowhere = reinterpret_cast<int*>(16);
+            *nowhere = 1;
+        }
+        const bool* armed = nullptr;
+    };
+    bool faceArmed = false;
+    const CImObT<CWSkinDraw> face = New<Face>();
+    static_cast<Face*>(face.Get())->armed = &faceArmed;
+    skin.SetBkDraw(face);
+    skin.SetRgnParam(5, kMagentaKey);
+
     const struct {
         const char* where;
         std::function<void()> arm;
@@ -233,6 +249,7 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
              ::InvalidateRect(host, nullptr, FALSE);
              host.SendMessageW(WM_PAINT);
          }},
+        {"the window's region", [&] { faceArmed = true; }, [&] { skin.ChangeWindowRgn(200, 150, 1); }},
         {"a redraw in place", [&] { spy->react = fault; }, [&] { spy->Invalidate(WSKIN_REDRAW_IMMEDIATE); }},
         {"a picture of a control", [&] { spy->react = fault; }, [&] { (void)spy->GetBitmap(kWhite); }},
         {"a control shown on a button", [&] { shown->react = fault; }, [&] { skin.SkinPaint(canvas, {}); }},
@@ -248,7 +265,7 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
         arm();
         AskInHostProcedure(ask);
         spy->react = shown->react = {};
-        childListener.armed = false;
+        childListener.armed = faceArmed = false;
         skin.SetLayeredWindow(0);
         skin.SetSkinEvent(&listener);
         EXPECT_FALSE(skin.GetRootCtrl()->GetChildren()->IsBeingWalked());
@@ -273,6 +290,8 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
         EXPECT_GT(spy->paints, spyPaints) << "the window paints again";
     }
     parent->RemoveChild(childWnd);
+    skin.SetRgnParam(0, kMagentaKey);
+    skin.SetBkDraw({});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window's shape and transparency.
 
 #include "window/WSkinInternal.h"
+#include "wskinlib/WLFaultUndo.h"
 
 using namespace wnd_lib;
 
@@ -47,10 +48,12 @@ void CWSkinObj::SetRgnParam(CImObT<CWSkinRgn> builder) {
 }
 
 void CWSkinObj::ChangeWindowRgn(int width, int height, int useSize) {
-    const CImObT<CWSkinDraw> draw = m_bkDraw;
+    CImObT<CWSkinDraw> draw = m_bkDraw;
+    const WLFaultUndo dropDraw = WLFaultUndo::Emptying(draw);
     if (!IsCreate() || draw.IsNull())
         return;
     CImObT<CWSkinRgn> builder = draw->GetRgn();
+    const WLFaultUndo dropBuilder = WLFaultUndo::Emptying(builder);
     if (builder.IsNull())
         builder = m_rgnBuilder;
     if (!builder->IsRgnValid())
@@ -63,8 +66,10 @@ void CWSkinObj::ChangeWindowRgn(int width, int height, int useSize) {
     const CWSkinRef self(this);
     const WLSize size = useSize ? WLSize(width, height) : GetWindowRect().Size();
     WLRgn region;
+    const WLFaultUndo dropRegion = WLFaultUndo::Emptying(region);
     {
-        const CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(size.cx, size.cy);
+        CImObT<IImBmpDC> surface = QO_GetGlobal()->GetMemBmpDC(size.cx, size.cy);
+        const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
         WLDC dc(surface->GetDC());
         WLRect rect(0, 0, size.cx, size.cy);
         if (!OnSkinCreateWndRgn(&dc, &rect, &region)) {
