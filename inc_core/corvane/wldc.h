@@ -178,6 +178,8 @@ class WLScopedSelect {
 public:
     WLScopedSelect(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(object ? ::SelectObject(dc, object) : nullptr) {}
     WLScopedSelect(HDC dc, const WLFont* font) : WLScopedSelect(dc, HGDIOBJ{font ? font->m_hObject : nullptr}) {}
+    /// Selects nothing now, and puts `previous` back at the end of the scope; a null `previous` puts nothing back.
+    static WLScopedSelect Restoring(HDC dc, HGDIOBJ previous) { return {dc, previous, Restore{}}; }
     WLScopedSelect(const WLScopedSelect&) = delete;
     WLScopedSelect& operator=(const WLScopedSelect&) = delete;
     ~WLScopedSelect() {
@@ -186,6 +188,9 @@ public:
     }
 
 private:
+    struct Restore {};
+    WLScopedSelect(HDC dc, HGDIOBJ previous, Restore) : m_dc(dc), m_previous(previous) {}
+
     HDC m_dc;
     HGDIOBJ m_previous;
 };

@@ -74,23 +74,7 @@ inline HGDIOBJ PutTextFont(HDC dc, HFONT font) {
     return wanted == found || wnd_lib::QO_GetGlobal()->IsResFont(wanted) ? nullptr : previous;
 }
 
-/// `PutTextFont` for the length of a scope.
-class ScopedTextFont {
-public:
-    ScopedTextFont(HDC dc, HFONT font) : m_dc(dc), m_previous(PutTextFont(dc, font)) {}
-    ScopedTextFont(const ScopedTextFont&) = delete;
-    ScopedTextFont& operator=(const ScopedTextFont&) = delete;
-    ~ScopedTextFont() {
-        if (m_previous)
-            ::SelectObject(m_dc, m_previous);
-    }
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous;
-};
-
 /// Every text of the library, measured or drawn, takes its font from here.
-inline ScopedTextFont SelectTextFont(HDC dc, HFONT font) {
-    return {dc, font};
+inline wnd_lib::WLScopedSelect SelectTextFont(HDC dc, HFONT font) {
+    return wnd_lib::WLScopedSelect::Restoring(dc, PutTextFont(dc, font));
 }

@@ -22,7 +22,7 @@ struct MeasuringDC : WLClientDC {
         return rect.Size();
     }
 
-    ScopedTextFont selected;
+    wnd_lib::WLScopedSelect selected;
 };
 
 }  // namespace

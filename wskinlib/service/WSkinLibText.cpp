@@ -38,7 +38,7 @@ void CWSkinLib::DrawTextGDI(HDC dc, RECT* rect, HFONT font, COLORREF color, cons
         return;
 
     const ScopedCharExtra spacing(dc, std::max(charExtra, 0));
-    const ScopedTextFont selected = SelectTextFont(dc, font);
+    const wnd_lib::WLScopedSelect selected = SelectTextFont(dc, font);
     ::SetTextColor(dc, color);
     ::SetBkMode(dc, TRANSPARENT);
 

@@ -108,7 +108,7 @@ CImObT<IImWStr> CWSTableTextItem::GetTipStrWX(int column) {
 }
 
 void CWSTableTextItem::OnDrawTableItem(HDC dc, WLRect& cell, int selected, int itemHeight, int column) {
-    const ScopedTextFont font = SelectTextFont(dc, *m_font->GetFont());
+    const wnd_lib::WLScopedSelect font = SelectTextFont(dc, *m_font->GetFont());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, m_clrText);
     const int top = cell.top + (cell.Height() - itemHeight) / 2;

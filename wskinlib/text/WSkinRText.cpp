@@ -89,7 +89,7 @@ void CWSkinRText::SetRoundRect(int on, COLORREF color) {
 
 void CWSkinRText::OnPaintText(const RECT& rect, int scrollPos, WLDC& dc) {
     const ScopedCharExtra spacing(dc, m_charExtra);
-    const ScopedTextFont font = SelectTextFont(dc, *GetFont());
+    const wnd_lib::WLScopedSelect font = SelectTextFont(dc, *GetFont());
     dc.SetTextColor(m_style.color);
     dc.SetBkMode(TRANSPARENT);
 
@@ -149,7 +149,7 @@ void CWSkinRText::PaintCells(WLDC& dc, const CWSkinRTextLine& line, POINT origin
         if (!shown || cell.IsRectEmpty() || (text[i] == L'\t' && m_canShowTab))
             continue;
 
-        const ScopedTextFont font = SelectTextFont(dc, inBtn ? *m_btnFont->GetFont() : *GetFont());
+        const wnd_lib::WLScopedSelect font = SelectTextFont(dc, inBtn ? *m_btnFont->GetFont() : *GetFont());
         dc.SetTextColor(inBtn ? m_style.btnColor : m_style.color);
         Put(dc, text.substr(i, IS_HIGH_SURROGATE(text[i]) ? 2 : 1), cell, kLineFormat | DT_CENTER);
     }

@@ -108,7 +108,7 @@ int CWSkinRText::CutLines(CharSizes sizes, Lines& lines, int lineInterval, int m
 }
 
 std::vector<WLSize> CWSkinRText::Measure(std::wstring_view text, HDC dc) const {
-    const ScopedTextFont font = SelectTextFont(dc, *GetFont());
+    const wnd_lib::WLScopedSelect font = SelectTextFont(dc, *GetFont());
     return CalcCharSize(text, dc, m_canShowTab, m_tabSize);
 }
 

@@ -74,7 +74,7 @@ WLRect CWSkinText::TextRect() {
 }
 
 WLSize CWSkinText::Measure(HDC dc, const wchar_t* text) const {
-    const ScopedTextFont font = SelectTextFont(dc, FontHandle());
+    const wnd_lib::WLScopedSelect font = SelectTextFont(dc, FontHandle());
     const ScopedCharExtra spacing(dc, std::max(m_charExtra, 0));
     return m_format & DT_SINGLELINE ? WLDC(dc).GetTextExtentW(text) : CalcRect(dc, text, 0, m_format & ~kFitToWidth);
 }
@@ -139,7 +139,7 @@ int CWSkinTextX::CalcTextHeightW(const wchar_t* text, int width, int* usedWidth)
         return kSizeWithoutCtrl.cy;
 
     const WLClientDC dc(WindowOf(m_ctrl));
-    const ScopedTextFont font = SelectTextFont(dc, FontHandle());
+    const wnd_lib::WLScopedSelect font = SelectTextFont(dc, FontHandle());
     const WLSize size = CalcRect(dc, text, width, m_format);
     if (usedWidth)
         *usedWidth = size.cx;

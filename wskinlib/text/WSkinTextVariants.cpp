@@ -25,7 +25,7 @@ std::wstring_view ExtensionOf(std::wstring_view path) {
 }
 
 WLSize ExtentOf(HDC dc, HFONT font, int charExtra, const wchar_t* text) {
-    const ScopedTextFont selected = SelectTextFont(dc, font);
+    const wnd_lib::WLScopedSelect selected = SelectTextFont(dc, font);
     const ScopedCharExtra spacing(dc, std::max(charExtra, 0));
     return WLDC(dc).GetTextExtentW(text);
 }
