@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tavlon/wlfaultundo.h"
+
 using namespace wnd_lib;
 
 namespace {
@@ -71,6 +73,7 @@ void CImDragMgr::BeginDrag(CImObT<IImDragSpace> space, CImObj object) {
     if (space.IsNull() || object.IsNull())
         return;
 
+    const WLOnCutShort abandon([this] { AbandonDrag(); });
     m_data = object;
     m_object = object;
     BeginTracking(space, m_objectTimer);
@@ -108,9 +111,10 @@ void CImDragMgr::EndDrag(int cancel) {
     }
 
     // A notification may begin another drag. That one ends this first, and must then be left alone.
+    const WLOnCutShort abandon([this] { AbandonDrag(); });
     const unsigned generation = ++m_generation;
     if (m_objectTimer.IsRunning()) {
-        const CImObT<IImDragObject> object = m_object;
+        const WLHeld<CImObT<IImDragObject>> object(m_object);
         m_objectTimer.Stop();
         FinishOnTarget(cancel);
         object->OnDragEnd();
@@ -125,6 +129,7 @@ void CImDragMgr::EndDrag(int cancel) {
 }
 
 void CImDragMgr::EndWndDrag(int cancel) {
+    const WLOnCutShort abandon([this] { AbandonDrag(); });
     const unsigned generation = ++m_generation;
     if (m_wndTimer.IsRunning()) {
         m_wndTimer.Stop();
@@ -147,6 +152,19 @@ void CImDragMgr::ForgetTracking() {
     m_target = {};
 }
 
+void CImDragMgr::AbandonDrag() {
+    ++m_generation;
+    m_objectTimer.Stop();
+    m_wndTimer.Stop();
+    ForgetTracking();
+    m_draggedWnd = nullptr;
+    m_flag = false;
+    m_value = 0;
+    m_raisedTarget = false;
+    const CImObj ended[] = {std::move(m_data), std::move(m_object)};
+    g_mouseViewMgr->HideView(std::exchange(m_view, {}));
+}
+
 void CImDragMgr::OnTimer(WLTimer* timer) {
     WLPoint cursor;
     ::GetCursorPos(&cursor);
@@ -155,6 +173,7 @@ void CImDragMgr::OnTimer(WLTimer* timer) {
         return;
 
     m_lastPoint = cursor;
+    const WLOnCutShort abandon([this] { AbandonDrag(); });
     if (m_objectTimer.IsTimer(timer))
         TickObjectDrag(held);
     else if (m_wndTimer.IsTimer(timer))
@@ -163,7 +182,7 @@ void CImDragMgr::OnTimer(WLTimer* timer) {
 
 void CImDragMgr::TickObjectDrag(bool held) {
     const auto running = [this, generation = m_generation] { return generation == m_generation; };
-    const CImObT<IImDragObject> object = m_object;
+    const WLHeld<CImObT<IImDragObject>> object(m_object);
     GetDragView()->MoveTo(m_lastPoint.x, m_lastPoint.y);
 
     const TWSWeak<IImDropTarget> found = TargetUnderCursor(TopLevelOf(::WindowFromPoint(m_lastPoint)));

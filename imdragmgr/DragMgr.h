@@ -55,6 +55,8 @@ private:
     void BeginTracking(const CImObT<IImDragSpace>& space, CImTimer& timer);
     void FinishOnTarget(int cancel);
     void ForgetTracking();
+    /// Ends whatever drag runs as cancelled, and tells nobody: what a fault that cuts a notification short leaves.
+    void AbandonDrag();
     void TickObjectDrag(bool held);
     void TickWndDrag(bool held);
     TWSWeak<IImDropTarget> TargetUnderCursor(HWND topLevel) const;

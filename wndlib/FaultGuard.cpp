@@ -7,70 +7,40 @@
 #include <utility>
 
 #include "corvane/crashreport.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 
 using wnd_lib::WLFaultUndo;
-
-/// Calls `function(context)` and answers false when a fault ended it.
-bool CallFiltered(void (*function)(void*), void* context) __asm__("wl_call_filtered");
-
-WLFaultUndo* WLFaultUndo::s_innermost = nullptr;
-
-void WLFaultUndo::UndoBackTo(const WLFaultUndo* mark) {
-    while (s_innermost && s_innermost != mark) {
-        const WLFaultUndo* step = std::exchange(s_innermost, s_innermost->m_outer);
-        step->m_undo(step->m_context);  // which may end the step itself
-    }
-}
 
 namespace {
 
 /// Codes from here up are errors; the ones below include GCC's own exceptions and messages for a debugger.
 constexpr DWORD kFirstFaultCode = 0x80000000;
 
-/// The innermost undo step outside the innermost guard under way.
-const WLFaultUndo* g_guardMark = nullptr;
+[[gnu::used]] LONG FilterFault(EXCEPTION_POINTERS* fault, void* guard) __asm__("wl_filter_fault");
 
-[[gnu::used]] LONG FilterFault(EXCEPTION_POINTERS* fault) __asm__("wl_filter_fault");
-
-// The filter runs before anything is unwound, while the frames that the fault cuts short still hold their undo steps.
-LONG FilterFault(EXCEPTION_POINTERS* fault) {
+// The filter runs before anything is unwound, while the frames that the fault cuts short still hold their undo steps:
+// those that lie deeper in the stack than the guard's own frame. A guard further out keeps its own.
+LONG FilterFault(EXCEPTION_POINTERS* fault, void* guard) {
     if (fault->ExceptionRecord->ExceptionCode < kFirstFaultCode)
         return EXCEPTION_CONTINUE_SEARCH;
     static bool reported = false;
     if (!std::exchange(reported, true))
         _Qo_UnhandledExceptionFilterEx(fault);
-    WLFaultUndo::UndoBackTo(g_guardMark);
+    WLFaultUndo::UndoBackTo(guard);
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
-/// Makes the undo steps under way the mark of a guard while it lives; a C++ exception that passes through ends it too.
-class ScopedGuardMark {
-public:
-    ScopedGuardMark() : m_outer(std::exchange(g_guardMark, WLFaultUndo::Innermost())) {}
-    ~ScopedGuardMark() { g_guardMark = m_outer; }
-    ScopedGuardMark(const ScopedGuardMark&) = delete;
-    ScopedGuardMark& operator=(const ScopedGuardMark&) = delete;
-
-private:
-    const WLFaultUndo* m_outer;
-};
-
 }  // namespace
-
-bool wnd_lib::CallGuarded(void (*function)(void*), void* context) {
-    const ScopedGuardMark mark;
-    return CallFiltered(function, context);
-}
 
 #ifdef _WIN64
 
 // The handler data is a scope table of one entry: the guarded range, its filter, and where to go on after a fault.
+// The filter is given the frame, the stack pointer after the prologue.
 __asm__(R"(
     .text
-    .globl wl_call_filtered
-    .seh_proc wl_call_filtered
-wl_call_filtered:
+    .globl wl_call_guarded
+    .seh_proc wl_call_guarded
+wl_call_guarded:
     sub $40, %rsp
     .seh_stackalloc 40
     .seh_endprologue
@@ -109,7 +79,7 @@ constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
 
 EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* record, GuardFrame* frame, CONTEXT* context, void*) {
     EXCEPTION_POINTERS fault = {record, context};
-    if ((record->ExceptionFlags & EXCEPTION_UNWIND) || FilterFault(&fault) == EXCEPTION_CONTINUE_SEARCH)
+    if ((record->ExceptionFlags & EXCEPTION_UNWIND) || FilterFault(&fault, frame) == EXCEPTION_CONTINUE_SEARCH)
         return ExceptionContinueSearch;
 
     GuardFrame* volatile target = frame;  // RtlUnwind does not preserve registers
@@ -127,7 +97,7 @@ struct LinkedFrame : GuardFrame {
 
 }  // namespace
 
-bool CallFiltered(void (*function)(void*), void* context) {
+bool wnd_lib::CallGuarded(void (*function)(void*), void* context) {
     LinkedFrame frame;
     if (__builtin_setjmp(frame.jumpBuffer))
         return false;

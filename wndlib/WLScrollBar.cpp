@@ -2,6 +2,7 @@
 
 #include "wskinlib/WLScrollBar.h"
 
+#include "tavlon/wlfaultundo.h"
 #include "wndlib/PressHerald.h"
 #include "wndlib/ScrollTravel.h"
 
@@ -115,7 +116,7 @@ int WLScrollBar::ResetTrack() {
         return changed;
     }
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (m_state.tracking == kDraggingThumb)
         CommitPos(m_state.pos);
     StopTracking({});
@@ -126,7 +127,7 @@ void WLScrollBar::OnLButtonDown(int x, int y, int* inBar, UINT /*flags*/) {
     if (_IsNull())
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const POINT point{x, y};
     const WLRect bar = CalcBarRect(nullptr);
     ReportInBar(point, inBar);
@@ -204,7 +205,7 @@ void WLScrollBar::OnTimer(WLTimer* /*timer*/) {
     if (_IsNull() || !Repeats(m_state.tracking))
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (const auto interval = static_cast<unsigned>(m_state.repeatInterval); m_timer.GetInterval() != interval)
         m_timer.Restart(interval);
     if (::GetKeyState(VK_LBUTTON) < 0)
@@ -217,7 +218,7 @@ void WLScrollBar::BeginThumbDrag() {
     if (_IsNull())
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const POINT cursor = CursorPos();
     const WLRect thumb = PartRect(Part::kThumb, CalcBarRect(nullptr));
     m_timer.Stop();
@@ -233,7 +234,7 @@ void WLScrollBar::OnMouseMove(int x, int y, int* inBar, UINT flags) {
     if (_IsNull())
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const POINT point{x, y};
     const bool pressed = (flags & MK_LBUTTON) != 0;
     if (m_state.tracking == kDraggingThumb) {
@@ -267,7 +268,7 @@ void WLScrollBar::OnLButtonUp(int x, int y, int* inBar, UINT /*flags*/) {
     if (_IsNull())
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const WLRect bar = CalcBarRect(nullptr);
     ReportInBar({x, y}, inBar);
     UpdateHot({x, y}, false, bar);
@@ -279,10 +280,10 @@ void WLScrollBar::OnLButtonUp(int x, int y, int* inBar, UINT /*flags*/) {
 void WLScrollBar::CommitPos(int pos) {
     // A drag is still running while it is committed, so an owner that resets the bar while it scrolls would be asked
     // again without end. The range may have changed since the position was taken.
-    if (std::exchange(m_committing, true))
+    if (m_committing)
         return;
+    const WLScopedSet committing(m_committing, true);
     GetOwner()->OnScrollPos(Range().Clamp(pos));
-    m_committing = false;
 }
 
 }  // namespace wnd_lib

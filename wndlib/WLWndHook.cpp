@@ -7,6 +7,7 @@
 #include "FaultGuard.h"
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSkinLib.h"
 
 namespace wnd_lib {
@@ -105,13 +106,15 @@ LRESULT WLWndHook::CallCustomProc(const wchar_t* propName, HWND wnd, UINT messag
     if (!hook)
         return ::DefWindowProcW(wnd, message, wParam, lParam);
 
-    g_logMsgMgr->BeforeMsg(wnd, message, wParam, lParam);
-    const LRESULT result = hook->ProcessMessage(message, wParam, lParam);
-    g_logMsgMgr->AfterMsg(wnd, message, wParam, lParam);
-    // A hook that was deleted meanwhile has taken its property along.
-    if (message == WM_NCDESTROY && FindHook(wnd, propName) == hook)
-        hook->DestroyHook();
-    return result;
+    return CallFromSystem([&] {
+        g_logMsgMgr->BeforeMsg(wnd, message, wParam, lParam);
+        const LRESULT result = hook->ProcessMessage(message, wParam, lParam);
+        g_logMsgMgr->AfterMsg(wnd, message, wParam, lParam);
+        // A hook that was deleted meanwhile has taken its property along.
+        if (message == WM_NCDESTROY && FindHook(wnd, propName) == hook)
+            hook->DestroyHook();
+        return result;
+    });
 }
 
 LRESULT CALLBACK WLWndHook::WLWndProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {

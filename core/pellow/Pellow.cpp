@@ -5,6 +5,7 @@
 
 #include "Services.h"
 #include "tavlon/imstring.h"
+#include "tavlon/wlfaultundo.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ int CPellow::CreateWnd(HWND parent, const char* key, DWORD style, DWORD exStyle,
                        const wchar_t* className, const wchar_t* title, HMENU menu, HINSTANCE instance) {
     if (_IsNull() || m_hWnd)
         return 0;
-    const CImObj self = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> self(_ThisObj());
     m_key = g_strHelp->NotNull(key);
     const std::wstring windowClass = g_strHelp->IsEmpty(className) ? ClassNameFor(m_key) : className;
 
-    const Stage before = std::exchange(m_stage, Stage::kCreating);
-    if (!CreateW(exStyle, windowClass.c_str(), g_strHelp->NotNull(title), style, rect, parent, menu, instance)) {
-        m_stage = before;
+    const bool created = [&] {
+        const wnd_lib::WLScopedSet creating(m_stage, Stage::kCreating);
+        return CreateW(exStyle, windowClass.c_str(), g_strHelp->NotNull(title), style, rect, parent, menu, instance);
+    }();
+    if (!created)
         return 0;
-    }
     m_stage = Stage::kOpen;
     AddToWndMgr();
     PrepareWnd();
@@ -42,7 +44,7 @@ int CPellow::CreateWnd(HWND parent, const char* key, DWORD style, DWORD exStyle,
 }
 
 void CPellow::CloseWnd() {
-    const CImObj self = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> self(_ThisObj());
     if (m_stage == Stage::kOpen && OnClose())
         DestroyWnd();
 }
@@ -50,7 +52,7 @@ void CPellow::CloseWnd() {
 void CPellow::DestroyWnd() {
     if (m_stage == Stage::kEnded)
         return;
-    const CImObj self = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> self(_ThisObj());
     DestroyWindow();
 }
 
@@ -74,7 +76,7 @@ void CPellow::EndWnd() {
 }
 
 LRESULT CPellow::ProcessMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    const CImObj self = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> self(_ThisObj());
     if (msg == WM_CLOSE) {
         CloseWnd();
         return 0;
@@ -122,7 +124,7 @@ void CPellowX::PrepareWnd() {
 }
 
 void CPellowX::Show(BOOL show) {
-    const CImObj self = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> self(_ThisObj());
     CPellow::Show(show);
     m_shadow->Update();
 }

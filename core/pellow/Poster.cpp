@@ -4,6 +4,7 @@
 #include "pellow/wlposter.h"
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
+#include "tavlon/wlfaultundo.h"
 #include "tavlon/wlwnd.h"
 
 namespace wnd_lib {
@@ -57,7 +58,7 @@ private:
     void FireNext() {
         if (m_entries.empty())
             return;
-        const Entry entry = std::move(m_entries.front());
+        const wnd_lib::WLHeld<Entry> entry(std::move(m_entries.front()));
         m_entries.pop_front();
         --entry.poster->m_pending;
 

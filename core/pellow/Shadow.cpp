@@ -7,6 +7,7 @@
 #include "ShadowPicture.h"
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
+#include "tavlon/wlfaultundo.h"
 #include "tavlon/wlwnd.h"
 
 namespace {
@@ -128,7 +129,7 @@ public:
     }
 
     void Update() override {
-        const CImObj self = _ThisObj();
+        const wnd_lib::WLHeld<CImObj> self(_ThisObj());
         if (!IsWanted() || !Appear())
             ShowWindow(SW_HIDE);
     }
@@ -210,9 +211,9 @@ LRESULT CALLBACK TargetWatcher::OnSentMessage(int code, WPARAM wParam, LPARAM lP
     if (code == HC_ACTION) {
         const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (sent.message == WM_WINDOWPOSCHANGED || sent.message == WM_STYLECHANGED)
-            Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Update);
+            wnd_lib::CallFromSystem([&] { Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Update); });
         else if (sent.message == WM_NCDESTROY)
-            Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Destroy);
+            wnd_lib::CallFromSystem([&] { Immortal<TargetWatcher>().Notify(sent.hwnd, &IImShadowWnd::Destroy); });
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
 #include "tavlon/imtimer.h"
+#include "tavlon/wlfaultundo.h"
 
 namespace {
 
@@ -62,11 +63,10 @@ public:
     std::int64_t TimeLeft() const { return std::int64_t{Period()} - (g_imTime->GetTickCount() - m_armedAt); }
 
     void Fire() {
-        const CImObj self = _ThisObj();
+        const wnd_lib::WLHeld<CImObj> self(_ThisObj());
         m_armedAt = g_imTime->GetTickCount();
-        m_firing = true;
+        const wnd_lib::WLScopedSet firing(m_firing, true);
         m_receiver->OnTimer(this);
-        m_firing = false;
     }
 
 private:
@@ -74,7 +74,7 @@ private:
         const auto& timers = Immortal<Schedule>().timers;
         const auto found = std::ranges::find(timers, id, &Timer::m_systemId);
         if (found != timers.end() && !(*found)->m_firing)
-            (*found)->Fire();
+            wnd_lib::CallFromSystem([timer = *found] { timer->Fire(); });
     }
 
     unsigned Period() const { return std::clamp<unsigned>(m_interval, 1, USER_TIMER_MAXIMUM); }

@@ -6,6 +6,7 @@
 
 #include "tavlon/immortal.h"
 #include "tavlon/imstring.h"
+#include "tavlon/wlfaultundo.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -149,11 +150,9 @@ BOOL WLWnd::CreateAs(bool unicode, DWORD exStyle, const wchar_t* className, cons
     RegisterOnce(className, FirstWndProc);
 
     const WLRect place = rect ? WLRect(*rect) : WLRect();
-    const Creation outer = std::exchange(g_creation, {this, unicode});
-    HWND wnd = CreateWindowExW(exStyle, className, title, style, place.left, place.top, place.Width(), place.Height(),
-                               parent, menu, ThisModule(), param);
-    g_creation = outer;
-    return wnd != nullptr;
+    const WLScopedSet creating(g_creation, {this, unicode});
+    return CreateWindowExW(exStyle, className, title, style, place.left, place.top, place.Width(), place.Height(),
+                           parent, menu, ThisModule(), param) != nullptr;
 }
 
 void WLWnd::Unbind() {
@@ -181,11 +180,13 @@ LRESULT CALLBACK WLWnd::WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam
     if (!object)
         return DefaultProc(wnd, msg, wParam, lParam);
 
-    const LRESULT result = object->ProcessMessage(msg, wParam, lParam);
-    // Asked anew, because the handler may have deleted the object.
-    if (msg == WM_NCDESTROY && ObjectOf(wnd))
-        object->Unbind();
-    return result;
+    return CallFromSystem([&] {
+        const LRESULT result = object->ProcessMessage(msg, wParam, lParam);
+        // Asked anew, because the handler may have deleted the object.
+        if (msg == WM_NCDESTROY && ObjectOf(wnd))
+            object->Unbind();
+        return result;
+    });
 }
 
 }  // namespace wnd_lib

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSkinDef.h"
 
 class IWSkinCtrl;
@@ -60,17 +60,9 @@ private:
     IWSCtrlRef* GetRef() const { return CImObT::operator->(); }
 };
 
-/// The guard for controls as a frame holds it, `const CWSCtrlGuard self(this);`: a fault that the hook's guard catches
-/// lets it go with the frame that the fault cuts short. Only for a local.
-class CWSCtrlGuard : public CWSCtrl {
-public:
-    explicit CWSCtrlGuard(IWSkinCtrl* ctrl) : CWSCtrl(ctrl) {}
-    CWSCtrlGuard(const CWSCtrlGuard&) = delete;
-    CWSCtrlGuard& operator=(const CWSCtrlGuard&) = delete;
-
-private:
-    wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<CWSCtrlGuard>, this};
-};
+/// The guard for controls as a frame holds it, `const CWSCtrlGuard self(this);`: a fault that cuts the frame short
+/// lets it go too. Only for a local.
+using CWSCtrlGuard = wnd_lib::WLHeld<CWSCtrl>;
 
 /// The reference object that a control makes for itself. Script commands sent to it go to the control.
 class QUILLET_API CWSCtrlRefObj : public IWSCtrlRef {

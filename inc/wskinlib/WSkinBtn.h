@@ -124,12 +124,11 @@ protected:
         const CWSCtrlGuard self(this);
         const WLSTATE oldState = m_state;
         const unsigned requests = m_stateRequests;
-        const WLSTATE outer = std::exchange(m_announcedState, state);
-        callOut();
-        if (self.IsNull())
-            return false;
-        m_announcedState = outer;
-        return m_state == oldState && m_stateRequests == requests;
+        {
+            const wnd_lib::WLScopedSet announcing(m_announcedState, state, self);
+            callOut();
+        }
+        return self.IsNotNull() && m_state == oldState && m_stateRequests == requests;
     }
     /// Each of these calls out, and answers whether the button is still there.
     bool ChangeState(WLSTATE state, WLBTN button = BTN_NONE);
@@ -139,7 +138,7 @@ protected:
     bool Notify(void (CWSkinEvent::*notification)(CWSCtrl, Params...), Args&&... args) {
         const CWSCtrlGuard self(this);
         {
-            const CImObj keepAlive = this->GetCtrlObj();
+            const wnd_lib::WLHeld<CImObj> keepAlive(this->GetCtrlObj());
             (this->GetSkinEvent()->*notification)(self, std::forward<Args>(args)...);
         }
         return self.IsNotNull();
@@ -148,12 +147,11 @@ protected:
     template <class Paint>
     bool PaintInState(WLSTATE state, Paint paint) {
         const CWSCtrlGuard self(this);
-        const WLSTATE outer = std::exchange(m_paintedState, state != STATE_NONE ? state : m_paintedState);
-        paint();
-        if (self.IsNull())
-            return false;
-        m_paintedState = outer;
-        return true;
+        {
+            const wnd_lib::WLScopedSet painting(m_paintedState, state != STATE_NONE ? state : m_paintedState, self);
+            paint();
+        }
+        return self.IsNotNull();
     }
 
     using Base::Store;

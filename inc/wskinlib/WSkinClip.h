@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSkinDef.h"
 
 /// Narrows a window's paint clip rectangle and the clipping of `dc` while one control paints. At its end, or when a

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSCtrl.h"
 
 /// The children of a control in stacking order: a later child lies on top of an earlier one.

@@ -41,7 +41,7 @@
 #include "wskinlib/ImDragMgr.h"
 #include "wskinlib/ImMouseView.h"
 #include "wskinlib/WKeyboardBtn.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WLListCtrlItem.h"
 #include "wskinlib/WLScrollBar.h"
 #include "wskinlib/WLWndHook.h"

@@ -295,3 +295,155 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Runs a real message loop, as a host's would, until `done` or two seconds have passed.
+void RunMessageLoopUntil(const std::function<bool()>& done) {
+    const DWORD deadline = ::GetTickCount() + 2000;
+    const UINT_PTR wake = ::SetTimer(nullptr, 0, 10, nullptr);  // so that GetMessage does not wait for ever
+    MSG message;
+    while (!done() && ::GetTickCount() < deadline && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    ::KillTimer(nullptr, wake);
+}
+
+/// Ticks on the system's clock while it lives, and walks `walked`'s children on each tick.
+struct WalkingTimer : WLTimerEvent {
+    explicit WalkingTimer(CWSCtrl walked) : walked(walked) {
+        clock = g_imTime->SetClock(nullptr);
+        timer.Start(10, this);
+    }
+    ~WalkingTimer() override {
+        timer.Stop();
+        g_imTime->SetClock(clock);
+    }
+    void OnTimer(WLTimer*) override {
+        ++ticks;
+        walked->ResetState();
+    }
+    CWSCtrl walked;
+    IImClock* clock = nullptr;
+    CImTimer timer;
+    int ticks = 0;
+};
+
+// The system's dispatch of a timer's call-back and the boundary that delivers a sent message catch faults themselves.
+TEST_F(FaultTest, AFaultCaughtOutsideTheLibraryLeavesNothingBehind) {
+    struct Faulting : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, wnd_lib::WLDC&) override { Fault(paintArmed); }
+        void OnSkinCtrlRectChange(CWSCtrl) override { Fault(sizeArmed); }
+        static void Fault(bool armed) {
+            int* volatile nowhere = reinterpret_cast<int*>(16);
+            if (armed)
+                *nowhere = 1;
+        }
+        bool paintArmed = false;
+        bool sizeArmed = false;
+    } faulting;
+    skin.SetSkinEvent(&faulting);
+    // It follows the window's right edge, so that a new size moves it.
+    const CWSCtrl follower = Create<CWSkinCtrl>(&skin, parent);
+    follower->SetFromRTWH(10, 10, 20, 20, 1);
+    follower->SetSkinEvent(&faulting);
+    WalkingTimer ticking(parent);
+    const auto tick = [&] {
+        const int ticks = ticking.ticks;
+        RunMessageLoopUntil([&] { return ticking.ticks > ticks; });
+        return ticking.ticks > ticks;
+    };
+    RECT place = {};
+    ::GetWindowRect(host, &place);
+
+    const struct {
+        const char* where;
+        std::function<void()> arm;
+        std::function<void()> deliver;
+    } cases[] = {
+        {"a timer's tick on the system's clock", [&] { spy->react = fault; }, [&] { tick(); }},
+        {"a paint that UpdateWindow sends", [&] { faulting.paintArmed = true; },
+         [&] {
+             ::InvalidateRect(host, nullptr, FALSE);
+             ::UpdateWindow(host);
+         }},
+        {"a new size that SetWindowPos sends", [&] { faulting.sizeArmed = true; },
+         [&] {
+             static int grow = 0;
+             grow = 10 - grow;
+             ::SetWindowPos(host, nullptr, 0, 0, place.right - place.left + grow, place.bottom - place.top,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+         }},
+    };
+    for (const auto& [where, arm, deliver] : cases) {
+        SCOPED_TRACE(where);
+        Pump();
+        deliver();
+        const Census before = Census::Take();
+        arm();
+        deliver();
+        spy->react = {};
+        faulting.paintArmed = faulting.sizeArmed = false;
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+        EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+        EXPECT_FALSE(skin.GetRootCtrl()->GetChildren()->IsBeingWalked());
+        EXPECT_TRUE(skin.GetCurPaintDC().IsNull());
+        EXPECT_FALSE(skin.IsOnPaint());
+
+        EXPECT_TRUE(tick()) << "the timer ticks again";
+
+        // A fault that the hook's guard catches then finds only what is its own to undo.
+        spy->react = fault;
+        AskInHostProcedure([&] { parent->ResetState(); });
+        spy->react = {};
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+        EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+        const Census after = Census::Take();
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.gdiHandles, before.gdiHandles);
+
+        const int spyPaints = spy->paints;
+        ::InvalidateRect(host, nullptr, FALSE);
+        ::UpdateWindow(host);
+        EXPECT_GT(spy->paints, spyPaints) << "the window paints again";
+    }
+    ::SetWindowPos(host, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    parent->RemoveChild(follower);
+    skin.SetSkinEvent(&listener);
+}
+
+// A guard inside another undoes what lies inside it, and the outer frame goes on as it was.
+TEST_F(FaultTest, AFaultCaughtByAnInnerGuardLeavesTheOuterWalkUnderWay) {
+    HostWnd other;
+    CWSkinObj otherSkin;
+    otherSkin.Create(other, 1);
+    other.react = [&](UINT message) {
+        if (message == WM_USER)
+            fault();
+    };
+    std::vector<bool> walkedMeanwhile;
+    spy->react = [&] {
+        EXPECT_EQ(other.SendMessageW(WM_USER), 0) << "the other window's guard caught the fault";
+        walkedMeanwhile.push_back(parent->GetChildren()->IsBeingWalked());
+    };
+    Spy* second = Create<Spy>(&skin, parent);
+    second->hovered = true;
+    host.react = [&](UINT message) {
+        if (message == WM_USER)
+            parent->ResetState();
+    };
+    EXPECT_EQ(host.SendMessageW(WM_USER), HostWnd::kAnswer);
+    host.react = {};
+    spy->react = {};
+    other.react = {};
+    EXPECT_THAT(walkedMeanwhile, ElementsAre(true));
+    EXPECT_FALSE(second->hovered) << "the walk went on to the next child";
+    EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+    EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+    parent->RemoveChild(second);
+}
+
+}  // namespace
+

@@ -103,7 +103,7 @@ CWSkinBtnDrawColor::Colors CWSkinBtnDrawColor::CalcColor(const CWSCtrl& ctrl) {
     if (selected && m_selFill != kNoColor)
         fill.color = m_selFill;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     IWSkin* window = ctrl->GetOwner();
     const bool windowHasBackground = window && window->GetBkDraw().IsNotNull();
     return {Resolve(fill, windowHasBackground || m_bkDraw.IsNotNull()), Resolve(border, windowHasBackground)};
@@ -115,9 +115,10 @@ COLORREF CWSkinBtnDrawColor::Resolve(Paint paint, bool hasBackground) {
     if (!translucent || !hasBackground)
         return color;
 
-    m_askingOwner = true;
-    const COLORREF behind = m_ownerCtrl->GetCtrlRealDrawBk();
-    m_askingOwner = false;
+    const COLORREF behind = [&] {
+        const wnd_lib::WLScopedSet asking(m_askingOwner, true);
+        return m_ownerCtrl->GetCtrlRealDrawBk();
+    }();
 
     const CWSAlphaBkParam& theme = g_skinRes->GetSkinColorParam();
     return g_skinRes->BlendColor(behind != kNoColor ? behind : theme.m_color,

@@ -4,7 +4,7 @@
 #include "tavlon/imlog.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRes.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSkinBtnDraw.h"
 
 using namespace wnd_lib;

@@ -7,7 +7,7 @@
 
 #include "corvane/surface.h"
 #include "corvane/wldc.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 
 /// For the length of a paint, each text drawn on the paint's context leaves its font selected, and the font that the
 /// context had is put back once at the end. Selecting that font back costs more here than drawing a short text, and

@@ -153,7 +153,7 @@ struct ScriptClass {
     CImObj CallObject(Object& object, unsigned id, const CImObj& args, int& handled) const {
         if (object._IsNull())
             return {};
-        const CImObj keepAlive = object._ThisObj();
+        const wnd_lib::WLHeld<CImObj> keepAlive(object._ThisObj());
         return Dispatch(object, id, args, handled);
     }
 
@@ -162,7 +162,7 @@ struct ScriptClass {
     CImObj CallCtrl(Ctrl& ctrl, unsigned id, const CImObj& args, int& handled) const {
         if (ctrl._IsNull())
             return {};
-        const CImObj keepAlive = ctrl.GetCtrlObj();
+        const wnd_lib::WLHeld<CImObj> keepAlive(ctrl.GetCtrlObj());
         CImObj result = Dispatch(ctrl, id, args, handled);
         return handled ? result : ctrl.CWSkinCtrl::CtrlCall(id, args, handled);
     }

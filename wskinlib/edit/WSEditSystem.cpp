@@ -56,7 +56,7 @@ bool PutOnClipboard(HWND owner, UINT format, std::basic_string_view<Char> text) 
     else
         return false;
 
-    const CImObT<IImClipBoard> clipboard = g_wndLib->OpenClipBoard(owner);
+    const wnd_lib::WLHeld<CImObT<IImClipBoard>> clipboard(g_wndLib->OpenClipBoard(owner));
     clipboard->Empty();
     return clipboard->SetData(format, block.get()) && block.release();
 }
@@ -64,7 +64,7 @@ bool PutOnClipboard(HWND owner, UINT format, std::basic_string_view<Char> text) 
 std::optional<std::wstring> ReadClipboard(HWND owner) {
     if (!::IsClipboardFormatAvailable(CF_UNICODETEXT))
         return {};
-    const CImObT<IImClipBoard> clipboard = g_wndLib->OpenClipBoard(owner);
+    const wnd_lib::WLHeld<CImObT<IImClipBoard>> clipboard(g_wndLib->OpenClipBoard(owner));
     const LockedBlock block(clipboard->GetData(CF_UNICODETEXT));
     if (!block.Data())
         return {};
@@ -148,8 +148,6 @@ void CWSEdit::CheckCloseIME() {
         return;
 
     const TWSWeak<CWSEdit> object(this);
-    m_completingIME = true;
+    const wnd_lib::WLScopedSet completing(m_completingIME, true, object);
     ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-    if (object)
-        m_completingIME = false;
 }

@@ -47,6 +47,7 @@ private:
     CWSkinCtrl* Get() const { return CImObT<CWSkinCtrlEx>(m_content->GetCtrlObj()).Get(); }
 
     CWSCtrl m_content;
+    wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<QuietContent>, this};
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ int CWSComboBoxListLib::PopComboBoxList(HWND owner, int x, int y, CImObj param, 
         return CWSComboBoxList::kNoRow;
 
     const std::string key = kKeyPrefix + std::to_string(m_popCount++);
-    const CImObT<CWSComboBoxList> list = New<CWSComboBoxList>(param);
+    const wnd_lib::WLHeld<CImObT<CWSComboBoxList>> list(New<CWSComboBoxList>(param));
     if (list.IsNull())
         return CWSComboBoxList::kNoRow;
     list->SetOwner(owner, call, token);

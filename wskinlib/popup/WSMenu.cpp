@@ -66,7 +66,7 @@ CWSMenu* CWSMenu::FindParentByWnd(HWND wnd) const {
 }
 
 LRESULT CWSMenu::ProcessMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    const CImObj keepAlive = m_holder._ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     const bool running = m_itemArea.IsNotNull();
     switch (msg) {
     case WM_CREATE:
@@ -186,7 +186,7 @@ bool CWSMenu::ItemsChanged() const {
 }
 
 void CWSMenu::Close() {
-    const CImObj keepAlive = m_holder._ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     if (std::exchange(m_closing, true))
         return;
     CloseSubMenu();
@@ -208,7 +208,7 @@ void CWSMenu::OnDestroy() {
 }
 
 void CWSMenu::OnMouseEnter(CWSCtrl ctrl) {
-    const CImObj keepAlive = m_holder._ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     OnItemHover(ctrl);
 }
 
@@ -252,7 +252,7 @@ void CWSMenu::StopAllTimers() {
 }
 
 void CWSMenu::OnTimer(WLTimer* timer) {
-    const CImObj keepAlive = m_holder._ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     const bool opening = m_openTimer.IsTimer(timer);
     const CWSCtrl itemCtrl = m_pendingItem;
     StopAllTimers();

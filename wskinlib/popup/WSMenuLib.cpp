@@ -28,11 +28,11 @@ int CWSMenuLib::TrackPopupMenuEx(HWND owner, CImObT<IWSMenuDesc> desc, unsigned 
     if (background.IsNull())
         background = g_skinRes->NewDrawBackImageAlpha();
 
-    const CImObj holder = New<CWSMenuObj>();
+    const wnd_lib::WLHeld<CImObj> holder(New<CWSMenuObj>());
     CWSMenu& menu = *CWSMenuObj::MenuOf(holder);
     menu.SetMenuDesc(std::move(desc));
-    menu.SetMenuDraw(drawer);
-    menu.SetAlphaSrc(background);
+    menu.SetMenuDraw(std::move(drawer));
+    menu.SetAlphaSrc(std::move(background));
     menu.SetPlace(anchor ? *anchor : RECT{}, flags, placement);
     menu.SetMenuParam(params);
     return RunMenu(owner, holder);
@@ -40,8 +40,8 @@ int CWSMenuLib::TrackPopupMenuEx(HWND owner, CImObT<IWSMenuDesc> desc, unsigned 
 
 int CWSMenuLib::RunMenu(HWND owner, const CImObj& holder) {
     CWSMenu& menu = *CWSMenuObj::MenuOf(holder);
-    m_owner = owner;
-    m_current = holder;
+    const wnd_lib::WLScopedSet showingFor(m_owner, owner);
+    const wnd_lib::WLScopedSet showing(m_current, holder);
 
     menu.Open("CWSMENU", owner);
     menu.SetFocus();
@@ -52,9 +52,6 @@ int CWSMenuLib::RunMenu(HWND owner, const CImObj& holder) {
     }
     // Whatever the loop dispatches may change the items under the rows; the menu then ends as cancelled.
     RunModalLoop(menu, [&] { menu.Close(); }, [&] { return menu.ItemsChanged(); });
-
-    m_owner = nullptr;
-    m_current.Clear();
     return menu.GetResult();
 }
 

@@ -5,6 +5,7 @@
 #include "pellow/wndlib.h"
 #include "popup/Bubble.h"
 #include "tavlon/imfile.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/IWSkinStatic.h"
 
 using namespace wnd_lib;
@@ -172,7 +173,7 @@ void CMsgTip::ApplyAlpha() {
 LRESULT CMsgTip::KeyboardHook(int code, WPARAM key, LPARAM flags) {
     const bool freshPress = !(HIWORD(flags) & (KF_UP | KF_REPEAT));
     if (code == HC_ACTION && freshPress && key != VK_CONTROL && ::GetAsyncKeyState(VK_CONTROL) >= 0)
-        CWSMsgTipLib::GetInstance()->m_bubble.PostMessageW(WM_CLOSE);
+        wnd_lib::CallFromSystem([] { CWSMsgTipLib::GetInstance()->m_bubble.PostMessageW(WM_CLOSE); });
     return ::CallNextHookEx(nullptr, code, key, flags);
 }
 

@@ -94,7 +94,7 @@ void CWSToolTip::PlaceAt(POINT cursor) {
 }
 
 void CWSToolTip::OnTimer(WLTimer* timer) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     WLPoint cursor;
     ::GetCursorPos(&cursor);
     if (!HasValidSource() || !IsCursorOverSource(cursor)) {

@@ -90,7 +90,7 @@ void CWSToolTipPopup::PopupToolTipW(CWSToolTipEvent* source, int x, int y, const
     if (m_unbound || _IsNull())
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const std::wstring copy = g_strHelp->NotNull(text);
     const CImObT<CWSToolTip> tip = New<CWSToolTip>();
     tip->SetSource(source);

@@ -1,7 +1,6 @@
 #include "wskinlib/WSkinComboBoxEx.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "popup/Picture.h"
 #include "tavlon/imtimer.h"
@@ -267,7 +266,6 @@ void CWSkinComboBoxEx::InitOwnDrawItem() {
 void CWSkinComboBoxEx::OnBtnClickUp(CWSCtrl btn) {
     if (btn.IsNull() || btn != m_dropBtn)
         return;
-    std::puts("OnBtnClickUp start -- ");
     if (!GetEnable())
         return;
     if (!IsPopComboBoxList())
@@ -287,6 +285,14 @@ void CWSkinComboBoxEx::PopList() {
     GetOwner()->GetWnd().ClientToScreen(&corner);
 
     const CWSCtrlGuard self(this);
+    // A list cut short by a fault is closed by its loop; the box then looks closed and keeps its text, telling nobody.
+    const wnd_lib::WLOnCutShort closed([&] {
+        if (self.IsNull())
+            return;
+        m_hoverIndex = kNone;
+        m_textsBefore.erase(token);
+        ShowOpen(false);
+    });
     const ListColors& colors = m_listColors;
     const int result = g_ComboBoxListLib->PopComboBoxList(
         GetOwnerWnd(), corner.x, corner.y, MakePopListParam(), this, token, colors.border, colors.normal, colors.down,

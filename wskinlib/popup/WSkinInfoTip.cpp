@@ -13,7 +13,7 @@ constexpr unsigned kHideCheckMs = 50;
 void CWSkinInfoTipObj::ShowInfoTip(HWND owner, const RECT* ctrlRect, CWSCtrl ctrl) {
     if (_IsNull() || !ctrlRect)
         return;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     m_ctrlRect = *ctrlRect;
     m_ctrl = std::move(ctrl);
     m_owner.Attach(owner);
@@ -36,7 +36,7 @@ void CWSkinInfoTipObj::ShowInfoTip(HWND owner, const RECT* ctrlRect, CWSCtrl ctr
 }
 
 void CWSkinInfoTipObj::HideInfoTip() {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     m_timer.Stop();
     m_tip.DestroyWindow();
 }
@@ -57,7 +57,7 @@ bool CWSkinInfoTipObj::IsHeldOpenAt(POINT cursor) {
 }
 
 void CWSkinInfoTipObj::OnTimer(WLTimer* timer) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     WLPoint cursor;
     ::GetCursorPos(&cursor);
     if (!m_tip.m_hWnd || !IsHeldOpenAt(cursor))

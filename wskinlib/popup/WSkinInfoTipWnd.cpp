@@ -132,7 +132,7 @@ void CWSkinInfoTipWnd::AddLink(Layout& layout) {
 }
 
 LRESULT CWSkinInfoTipWnd::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    const CImObj keepAlive = m_holder._ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) {
         CloseInputMethod(m_hWnd);
     } else if (message == WM_CREATE) {
@@ -148,7 +148,7 @@ LRESULT CWSkinInfoTipWnd::ProcessMessage(UINT message, WPARAM wParam, LPARAM lPa
 void CWSkinInfoTipWnd::OnBtnClickUp(CWSCtrl btn) {
     if (!btn.IsSameLive(m_link))
         return;
-    const CImObj keepAlive = m_holder._ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     if (m_pEvent)
         m_pEvent->InfoTip_OnInfoTipBtnClickUp(btn->GetId());
     if (btn.IsNotNull())

@@ -105,11 +105,12 @@ void CWSkinSlider::UpdateThumb(int notify) {
     if (self.IsNull())
         return;
 
-    m_acceptMoves = notify == 1;
-    PlaceButton(GetThumbCtrl(), m_value);
+    {
+        const wnd_lib::WLScopedSet accepting(m_acceptMoves, notify == 1, self);
+        PlaceButton(GetThumbCtrl(), m_value);
+    }
     if (self.IsNull())
         return;
-    m_acceptMoves = true;
     PlaceButton(GetMarkCtrl(), m_markValue);
 }
 

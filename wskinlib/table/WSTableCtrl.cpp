@@ -107,7 +107,7 @@ int CWSTableCtrl::_Init(const CImObj& param) {
 int CWSTableCtrl::Create(IWSkin* owner, CWSCtrl parent) {
     if (!CWSkinStaticXEx::Create(owner, std::move(parent)))
         return 0;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     SetDraw(g_skinRes->NewStaticDraw());
 
     const CWSCtrl backdrop = CreatePanel(this, kGround);
@@ -161,7 +161,7 @@ void CWSTableCtrl::Destroy() {
 }
 
 void CWSTableCtrl::OnCtrlRectChange() {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const bool resized = GetLastRect().Size() != GetRect().Size();
     CWSkinStaticXEx::OnCtrlRectChange();
     if (resized)
@@ -170,7 +170,7 @@ void CWSTableCtrl::OnCtrlRectChange() {
 
 // The children cover the whole table, so the frame comes after them.
 void CWSTableCtrl::OnPaint(WLDC& dc) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     CWSkinStaticXEx::OnPaint(dc);
     PaintFrame(*this, dc);
 }
@@ -201,7 +201,7 @@ CWSCtrl CWSTableCtrl::CreateColumnLabel(const CWSTableCtrlCol& column, bool useP
 }
 
 int CWSTableCtrl::SetColumns(const CWSTableCtrlCol* columns, int count, int usePreset) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     RemoveAllColumns();
     RemoveChild(std::exchange(m_headerLine, {}));
     RemoveChild(std::exchange(m_corner, {}));
@@ -268,7 +268,7 @@ void CWSTableCtrl::SetSelAllBox(int column, int withCaption) {
     if (label.IsNull())
         return;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const int top = m_headerHeight / 2 - kBoxSize / 2;
     m_selAllBox = g_skinRes->CreateCheckBox(nullptr, label, 0, "chkbox_config");
     m_selAllBox->SetFromLTWH(withCaption ? kCaptionedBoxLeft : kBoxLeft, top, kBoxSize, kBoxSize, 1);
@@ -288,7 +288,7 @@ void CWSTableCtrl::HideSelAllBox(int hide) {
 void CWSTableCtrl::HideHeader(int hide) {
     if (m_header.IsNull() || m_header->GetVisible() == !hide)
         return;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     m_header->SetVisible(!hide);
     m_list->SetFromLTRB(0, hide ? 0 : m_headerHeight, 0, 0, 1);
 }

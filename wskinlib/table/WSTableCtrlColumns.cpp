@@ -98,7 +98,7 @@ std::vector<CWSTableCtrlCol> CWSTableCtrl::ReadColumns(bool withTitles) {
 void CWSTableCtrl::UpdateColumns(const CWSTableCtrlCol* columns, int count) {
     if (!CheckColumns(columns, count))
         return;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     for (int i = 0; i < count; ++i) {
         m_columns[i].minWidth = columns[i].m_iMinWidth;
         m_columns[i].label->QueryText()->SetTextW(columns[i].m_strTitle->GetStr());
@@ -164,7 +164,7 @@ void CWSTableCtrl::FollowSplitter(int index) {
 void CWSTableCtrl::OnSkinCtrlRectChange(CWSCtrl ctrl) {
     if (ctrl.IsNull())
         return;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (ctrl == m_content) {
         m_headerFiller->SetFromLTRH(ctrl->GetPos().x + ctrl->GetSize().cx, 0, 0, m_headerHeight, 1);
         return;

@@ -28,7 +28,7 @@ CWSCtrl CWSTableCtrl::AdoptScrollBar(const CWSCtrl& bar) {
 }
 
 CWSCtrl CWSTableCtrl::SetVScrollBar(int belowHeader) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     RemoveVScrollBar();
     if (_IsNull())
         return {};
@@ -42,7 +42,7 @@ CWSCtrl CWSTableCtrl::SetVScrollBar(int belowHeader) {
 }
 
 CWSCtrl CWSTableCtrl::SetHScrollBar() {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     RemoveHScrollBar();
     if (_IsNull())
         return {};
@@ -53,7 +53,7 @@ CWSCtrl CWSTableCtrl::SetHScrollBar() {
 }
 
 void CWSTableCtrl::RemoveHScrollBar() {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     RemoveChild(std::exchange(m_hBar, {}));
     if (m_content->GetPos().x != 0)
         ShiftContent(0);  // nothing else could bring the first columns back
@@ -67,7 +67,7 @@ int CWSTableCtrl::UpdateHScrollBar() {
     if (m_hBar.IsNull())
         return 0;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const bool wasShown = m_hBar->GetVisible();
     const bool vBarShown = m_vBar->GetVisible();
     const bool needed = TotalWidth() > m_view->GetSize().cx;
@@ -91,7 +91,7 @@ int CWSTableCtrl::UpdateVScrollBar() {
     if (m_vBar.IsNull())
         return 0;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     wnd_lib::WLRect rows;
     QueryListCtrl()->GetListRect(rows);
     const bool wasShown = m_vBar->GetVisible();
@@ -113,7 +113,7 @@ int CWSTableCtrl::UpdateVScrollBar() {
 
 // Each bar takes room from the other's direction, so one that appears may bring the other.
 void CWSTableCtrl::UpdateScrollBars() {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     UpdateHScrollBar();
     if (UpdateVScrollBar() && UpdateHScrollBar())
         UpdateVScrollBar();
@@ -140,7 +140,7 @@ bool CWSTableCtrl::ScrollSidewaysBy(int distance, int direction) {
 int CWSTableCtrl::ScrollLine(const CWSCtrl& bar, int direction) {
     if (_IsNull())
         return 0;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (bar.IsSameLive(m_hBar))
         return ScrollSidewaysBy(kSidewaysStep, direction);
     if (!bar.IsSameLive(m_vBar))
@@ -160,7 +160,7 @@ int CWSTableCtrl::ScrollLine(const CWSCtrl& bar, int direction) {
 int CWSTableCtrl::ScrollPage(const CWSCtrl& bar, int direction) {
     if (_IsNull())
         return 0;
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (bar.IsSameLive(m_hBar))
         return ScrollSidewaysBy(m_view->GetSize().cx, direction);
 
@@ -185,7 +185,7 @@ int CWSTableCtrl::ScrollTrack(CWSCtrl bar, int pos) {
     if (!sideways && !bar.IsSameLive(m_vBar))
         return 1;
 
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (sideways)
         ShiftContent(bar->QueryScrollBar()->GetPos());  // the bar's own position counts, not the one it reports
     else
@@ -202,16 +202,16 @@ int CWSTableCtrlEx::TellIfScrolled(int scrolled, int (CWSkinEvent::*notification
 }
 
 int CWSTableCtrlEx::ScrollLineUp(CWSCtrl bar) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     return TellIfScrolled(CWSTableCtrl::ScrollLineUp(bar), &CWSkinEvent::ScrollLineUp, bar);
 }
 
 int CWSTableCtrlEx::ScrollLineDown(CWSCtrl bar) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     return TellIfScrolled(CWSTableCtrl::ScrollLineDown(bar), &CWSkinEvent::ScrollLineDown, bar);
 }
 
 int CWSTableCtrlEx::ScrollPos(CWSCtrl bar, int pos) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     return TellIfScrolled(CWSTableCtrl::ScrollPos(bar, pos), &CWSkinEvent::ScrollPos, bar, pos);
 }

@@ -129,7 +129,7 @@ void CWSTableCtrl::ReSort() {
 }
 
 void CWSTableCtrl::SortByColumn(int column, int direction) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     PutSortMark(column, direction);
     ReSort();
     Invalidate();

@@ -116,7 +116,7 @@ void CWSkinTextX::GetTextRect(RECT* rect) {
 }
 
 void CWSkinTextX::AdjustWidth(int extra, int rightMargin) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const CWSCtrl ctrl = m_ctrl;
     if (ctrl.IsNull() || ctrl->OnTextObjAdjustWidth(extra, rightMargin))
         return;

@@ -46,7 +46,7 @@ COLORREF CWSkinDrawBackImageAlpha::GetBottomColor() {
 }
 
 void CWSkinDrawBackImageAlpha::Draw(WLDC& dc, WLRect& rc, int forRegion) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (forRegion == 1) {
         DrawShape(dc, rc);
     } else {

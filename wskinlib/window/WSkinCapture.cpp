@@ -2,7 +2,7 @@
 
 #include "tavlon/imlog.h"
 #include "window/WSkinInternal.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSkinWin7Dp.h"
 
 using namespace wnd_lib;

@@ -39,7 +39,8 @@ LRESULT CWSkinObj::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return CallHookProc(message, wParam, lParam);
 
     const CWSkinRef self(this);
-    const bool nested = std::exchange(m_dispatching, true);
+    const WLScopedSet dispatching(m_dispatching, true, self);
+    const bool nested = dispatching.Old();
     if (!nested)
         ClearSkinCursor();
 

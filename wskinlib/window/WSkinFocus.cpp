@@ -27,12 +27,13 @@ void CWSkinObj::SetCtrlFocus(CWSCtrl ctrl) {
     // A listener that removes the old control or moves the focus comes back here, and is not to hear the same again.
     if (const CWSCtrl old = m_focus; old.IsNotNull() && old != m_losingFocus) {
         const CWSkinRef self(this);
-        const CWSCtrl outer = std::exchange(m_losingFocus, old);
-        old->OnKillFocus();
-        NotifyFocusLoss(old, ctrl);
+        {
+            const wnd_lib::WLScopedSet losing(m_losingFocus, old, self);
+            old->OnKillFocus();
+            NotifyFocusLoss(old, ctrl);
+        }
         if (!self)
             return;
-        m_losingFocus = outer;
         if (m_focus.IsNotNull() && m_focus != old)
             return;  // the listener's choice stands
     }

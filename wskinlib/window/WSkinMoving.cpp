@@ -10,7 +10,7 @@ void CWSkinWndMoveSys::SetOwner(IWSkin* owner) {
 }
 
 LRESULT CWSkinWndMoveSys::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (!m_owner || !m_owner->GetSkinEvent()->OnSkinCanMove(m_owner.Get()) || !m_owner)
         return 0;
 
@@ -29,16 +29,10 @@ LRESULT CWSkinWndMoveSys::RunMoveLoop(WPARAM wParam, LPARAM lParam) {
     WLPoint cursor;
     ::GetCursorPos(&cursor);
     const WLRect window = m_owner->GetWnd().GetWindowRect();
-    m_grab = {cursor.x - window.left, cursor.y - window.top};
-    m_moving = true;
+    const wnd_lib::WLScopedSet grab(m_grab, {cursor.x - window.left, cursor.y - window.top});
+    const wnd_lib::WLScopedSet moving(m_moving, true);
 
-    LRESULT result = 0;
     if (const HWND redirect = m_owner->GetSkinEvent()->GetSkinRedirectWnd())
-        result = ::SendMessageW(redirect, WM_NCLBUTTONDOWN, wParam, lParam);
-    else if (m_owner)
-        result = m_owner->CallHookProc(WM_NCLBUTTONDOWN, wParam, lParam);
-
-    m_grab = kNoGrab;
-    m_moving = false;
-    return result;
+        return ::SendMessageW(redirect, WM_NCLBUTTONDOWN, wParam, lParam);
+    return m_owner ? m_owner->CallHookProc(WM_NCLBUTTONDOWN, wParam, lParam) : 0;
 }

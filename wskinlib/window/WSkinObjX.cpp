@@ -79,7 +79,7 @@ CImObj CWSkinScriptEvent::Forward(const CWSCtrl& ctrl, EVENT event) {
 }
 
 int CWSkinObjX::Create(HWND wnd, int unicode) {
-    const CImObj self = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> self(_ThisObj());
     if (_IsNull() || !m_skin.Create(wnd, unicode))
         return 0;
     m_skin.SetPySkinObj(self);
@@ -91,7 +91,7 @@ int CWSkinObjX::Create(HWND wnd, int unicode) {
 CImObj CWSkinObjX::_Call(unsigned id, const CImObj& args, int& handled) {
     if (_IsNull())
         return {};
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     Receiver receiver = {*this};
     return kScriptClass.Dispatch(receiver, id, args, handled);
 }

@@ -4,7 +4,7 @@
 #include "pellow/wndlib.h"
 #include "tavlon/imlog.h"
 #include "window/WSkinInternal.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 
 using namespace wnd_lib;
 

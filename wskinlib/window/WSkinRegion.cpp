@@ -1,7 +1,7 @@
 // The window's shape and transparency.
 
 #include "window/WSkinInternal.h"
-#include "wskinlib/WLFaultUndo.h"
+#include "tavlon/wlfaultundo.h"
 
 using namespace wnd_lib;
 

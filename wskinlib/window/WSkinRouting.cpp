@@ -296,10 +296,8 @@ void CWSkinObj::ReleaseWndCapture() {
     if (!m_hWnd || ::GetCapture() != m_hWnd)
         return;
     const CWSkinRef self(this);
-    const bool outer = std::exchange(m_releasingCapture, true);
+    const WLScopedSet releasing(m_releasingCapture, true, self);
     ::ReleaseCapture();
-    if (self)
-        m_releasingCapture = outer;
 }
 
 void CWSkinObj::SetSkinCursor(HICON cursor) {

@@ -68,7 +68,7 @@ bool CWSkinSizingSysObj::IsStepDue(DWORD since) {
 }
 
 LRESULT CWSkinSizingSysObj::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (!m_owner || m_owner->GetCtrlCapture().IsNotNull() || ::IsZoomed(m_owner->GetWnd()))
         return 0;
     if (!m_owner->GetSkinEvent()->OnSkinCanSize(m_owner.Get()) || !m_owner)
@@ -146,9 +146,10 @@ void CWSkinSizingSysObj::RunSizingLoop(WPARAM hitCode, LPARAM lParam, int& handl
     if (!handled)
         return;
 
-    m_inSystemLoop = true;
-    m_owner->GetWnd().SendMessageW(WM_SYSCOMMAND, SC_SIZE + WMSZ_LEFT + (hitCode - HTLEFT), lParam);
-    m_inSystemLoop = false;
+    {
+        const wnd_lib::WLScopedSet inLoop(m_inSystemLoop, true);
+        m_owner->GetWnd().SendMessageW(WM_SYSCOMMAND, SC_SIZE + WMSZ_LEFT + (hitCode - HTLEFT), lParam);
+    }
     if (m_owner && m_owner->IsCreate())
         m_owner->GetSkinEvent()->OnSkinSizingEnd();
 }
@@ -195,7 +196,7 @@ void CWSkinSizingSysObj::EndRightDrag(int& handled) {
 }
 
 void CWSkinSizingSysObj::UpdateWndSize(BOOL fixed) {
-    const CImObj keepAlive = _ThisObj();
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     if (!m_owner)
         return;
 
