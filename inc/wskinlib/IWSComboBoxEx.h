@@ -21,7 +21,9 @@ class IWSComboBoxEx : public IWSkinCtrlBase {
     virtual void SetDropList(int dropList) {}
     /// Drops the items with their data and the selection; the shown text stays.
     virtual void ClearAllString() {}
-    /// Both answer the index of what is then the last item. `DeleteString` also answers -1 for a wrong index.
+    /// Both answer the index of what is then the last item. `DeleteString` also answers -1 for a wrong index. Neither
+    /// changes the shown text, be it an item's or what the user typed, except that deleting the selected item clears
+    /// the selection and the text.
     virtual int AddString(const wchar_t* text) { return -1; }
     virtual int DeleteString(int index) { return -1; }
 

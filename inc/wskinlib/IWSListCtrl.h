@@ -69,9 +69,11 @@ public:
     /// The row whose slot holds `y` if `fv` were the first visible one (-1: as it is now), rows scrolled out above the
     /// view included; -1 when that slot lies above the first row or below the last.
     virtual int CalcLineFromY(int y, int fv) { return 0; }
-    /// The number of whole rows that fit.
+    /// The number of whole rows that fit, and at least 1 while there are rows: a row taller than the view counts as
+    /// one in view.
     virtual int CalcPageLines() { return 0; }
     virtual void MakeLineVisible(int index) {}
+    /// The last row that can be the first visible one, so that the last row is in view.
     virtual int CalcMaxFV() { return 0; }
     /// Refuses a row outside 0 to `CalcMaxFV`. `force` lays out although FV stays the same; `update` 1 also moves the
     /// thumb and repaints.
@@ -100,7 +102,7 @@ public:
     virtual void EnableMulSel(int enable) {}
     virtual int IsEnableMulSel() { return 0; }
 
-    /// The height at which the list shows exactly that many rows.
+    /// The height at which the list shows exactly that many rows; `INT_MAX` when that is more than an `int` holds.
     virtual int CalcViewHeight(int lines) { return 0; }
     /// 1 tells the rows, as they are drawn, which of them is hovered.
     virtual void SetShowHover(int show) {}

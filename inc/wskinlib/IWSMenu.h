@@ -34,8 +34,10 @@ enum WSMENU_PARAM : unsigned {
     WSMENU_PARAM_TOP_INSET,
     WSMENU_PARAM_LEFT_INSET,
     WSMENU_PARAM_DRAW_CALLBACK,  ///< an `IWSkinDrawCallBack` for the background of every level
-    WSMENU_PARAM_FLIP,           ///< whether the menu changes sides to stay in the work area; on by default
-    WSMENU_PARAM_RGN_KEY,        ///< the colour that is cut out of the frame's corners
+    /// Whether the menu changes sides to stay in the work area; on by default. A level that fits on neither side
+    /// starts at the work area's top or left edge, and its rows beyond the far edge are left to their mnemonics.
+    WSMENU_PARAM_FLIP,
+    WSMENU_PARAM_RGN_KEY,  ///< the colour that is cut out of the frame's corners
     WSMENU_PARAM_SHADOW,
     WSMENU_PARAM_TEXT_LEFT,
     WSMENU_PARAM_TEXT_RIGHT,

@@ -39,7 +39,8 @@ public:
     virtual void SetTransparent(int transparent) {}
     virtual int GetTransparent() { return 0; }
 
-    /// `Create` turns all three on; before it the setters do nothing.
+    /// `Create` turns all three on; before it the setters do nothing. While a combo box of the window has its list
+    /// open, Esc closes the list and not the window, whatever the setting.
     virtual void SetCloseOnEsc(int on) {}
     virtual void SetCloseOnAltF4(int on) {}
     virtual void SetCloseOnCtrlW(int on) {}

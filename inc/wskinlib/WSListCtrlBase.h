@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "pellow/imwheel.h"
@@ -111,7 +112,7 @@ public:
     void EnableMulSel(int enable) override;
     int IsEnableMulSel() override { return m_mulSel; }
 
-    int CalcViewHeight(int lines) override { return lines * m_itemHeight + 2 * m_edgeWidth; }
+    int CalcViewHeight(int lines) override;
     void SetShowHover(int show) override { Store(m_showHover, show); }
     int GetShowHover() override { return m_showHover; }
     CWSCtrl GetItemParent() override { return m_itemParent; }
@@ -202,6 +203,8 @@ private:
     void CountAndPoll(bool force);
 
     int GetPageLines(int listHeight) const;
+    /// The height of so many rows, which an `int` may not hold.
+    std::int64_t RowsHeight(std::int64_t rows) const;
     int GetMaxFV(int listHeight) const;
     int GetMaxFV() { return GetMaxFV(this->GetRect().Height()); }
     wnd_lib::WLRect GetRowRect(const wnd_lib::WLRect& area, int index) const;

@@ -167,7 +167,8 @@ public:
     int IsMenuOpen() override;
     void CloseMenu() override;
     void CloseMsgTip() override;
-    void CloseComboBoxList();
+    /// Closes the drop-down list of a combo box of this window, and answers whether there was one.
+    bool CloseComboBoxList();
 
 protected:
     /// `WM_KILLFOCUS`: a window that still counts as focused is watched until it no longer does.

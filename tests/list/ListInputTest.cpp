@@ -162,6 +162,39 @@ TEST_P(ListInputTest, GeometryFollowsTheScrollBar) {
     EXPECT_EQ(List()->CalcPageLines(), 4);
 }
 
+TEST_P(ListInputTest, RowsTallerThanTheViewStillBringTheLastOneIntoView) {
+    for (const int height : {300, 50'000'000}) {
+        SCOPED_TRACE(height);
+        const int rows = height == 300 ? 10 : 100;
+        MakeList(rows);
+        List()->SetItemHeight(height);
+        ctrl->SetFromLTWH(10, 10, 180, 280, 1);
+        EXPECT_EQ(List()->CalcPageLines(), 1);
+        EXPECT_EQ(List()->CalcMaxFV(), rows - 1);
+        EXPECT_FALSE(List()->SetFV(rows, 0));
+
+        WLRect thumb;
+        Bar()->QueryScrollBar()->GetThumbRect(&thumb, nullptr);
+        mouse.Press({thumb.left + 3, thumb.top + 3});
+        mouse.MoveTo({thumb.left + 3, 289});
+        mouse.Release();
+        EXPECT_EQ(List()->GetFV(), rows - 1);
+        EXPECT_THAT(DrawnRows(), ElementsAre(rows - 1));
+    }
+
+    // Heights that an int cannot hold stop at its end instead of wrapping round.
+    WLRect area;
+    List()->GetListRect(area);
+    WLRect row;
+    List()->CalcItemRect(99, row);
+    EXPECT_EQ(row, WLRect(area.left, area.top, area.right, area.top + 50'000'000));
+    List()->SetFV(0, 1);
+    List()->CalcItemRect(50, row);
+    EXPECT_EQ(row.top, INT_MAX);
+    EXPECT_EQ(List()->CalcViewHeight(100), INT_MAX);
+    EXPECT_EQ(List()->CalcViewHeight(2), 100'000'010);
+}
+
 TEST_P(ListInputTest, KeysWheelAndBarScroll) {
     MakeList(20);
     mouse.Click(Line(0));

@@ -318,6 +318,50 @@ TEST_F(ComboBoxTest, AnEditableOneTakesTypingAndADisabledOneNothing) {
     EXPECT_EQ(Paint()->Pixel(110, 32), RGB(234, 237, 240));
 }
 
+TEST_F(ComboBoxTest, EscClosesTheOpenListAndLeavesTheWindowWithWhatWasTyped) {
+    Box()->SetDropList(0);
+    mouse.Click(At(combo));
+    keys.Type(L"Juice");
+    const WLRect rect = combo->GetRect();
+    POINT arrow = {rect.right - 8, CentreOf(combo).y};
+    Skin()->GetWnd().ClientToScreen(&arrow);
+
+    WhileOpen([&] {
+        keys.Tap(VK_ESCAPE);
+        EXPECT_FALSE(g_ComboBoxListLib->IsComboBoxListOpen());
+    });
+    mouse.Click(arrow);
+    Pump();
+    ASSERT_TRUE(IsWindow(window.Handle()));
+    EXPECT_EQ(Text(), L"Juice");
+    EXPECT_EQ(listener.Count("OnComboBoxRet"), 0);
+}
+
+TEST_F(ComboBoxTest, AddingOrDeletingItemsKeepsWhatTheUserTyped) {
+    const CWSCtrl editable = AddCombo({160, 20, 280, 44}, {L"zero", L"one", L"two", L"three"});
+    IWSComboBoxEx* box = editable->QueryComboBoxEx();
+    box->SetDropList(0);
+    box->SetCurSel(1);
+    mouse.Click(At(editable));
+    keys.Chord({VK_CONTROL, 'A'});
+    keys.Type(L"ab");
+    const auto shown = [box] { return std::wstring(box->GetTextString()->GetStr()); };
+    ASSERT_EQ(shown(), L"ab");
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"deleting an item before the selection", [box] { box->DeleteString(0); }},
+        {"deleting one after it", [box] { box->DeleteString(2); }},
+        {"adding one", [box] { box->AddString(L"four"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(shown(), L"ab") << name;
+    }
+    EXPECT_EQ(box->GetCurSel(), 0) << "the selection follows its item";
+    EXPECT_STREQ(box->GetLBTextW(box->GetCurSel()), L"one");
+    Remove(editable);
+}
+
 TEST_F(ComboBoxTest, QuitEndsTheListAndReachesTheHost) {
     WhileOpen([] {
         PostQuitMessage(7);

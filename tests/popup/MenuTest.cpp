@@ -446,6 +446,43 @@ TEST_F(MenuTest, PlacementAgainstTheAnchor) {
     }
 }
 
+TEST_F(MenuTest, ALevelThatFitsOnNeitherSideStartsAtTheWorkAreasEdge) {
+    constexpr int kRows = 81;
+    const WLRect work = WorkArea();
+    const CImObT<IWSMenuDesc> more = menu->NewItem()->InitSubMenu(L"More");
+    for (int id = 0; id < kRows; ++id) {
+        menu->NewItem()->InitCommand(id, L"Row");
+        more->NewItem()->InitCommand(kRows + id, L"Row");
+    }
+    POINT start = {40, 40};
+    ClientToScreen(window.Handle(), &start);
+
+    WhileOpen([&] {
+        const WLRect root = RectOf(Level(0));
+        EXPECT_GT(root.Height(), work.Height());
+        EXPECT_EQ(root.TopLeft(), WLPoint(start.x, work.top));
+        EXPECT_LE(root.right, work.right);
+
+        Linger(0, 0);
+        const WLRect sub = RectOf(Level(1));
+        EXPECT_EQ(sub.top, work.top);
+        EXPECT_EQ(sub.left, root.left + Row(0, 0)->GetRect().right + 2) << "beside its item";
+        EXPECT_LE(sub.right, work.right);
+    });
+    EXPECT_EQ(g_menuLib->TrackPopupMenu(window.Handle(), menu, 0, start.x, start.y), -1);
+
+    // Too wide for either side of the anchor, and fitting below it.
+    menu = g_menuLib->NewMenuDesc();
+    menu->NewItem()->InitCommand(1, L"Item");
+    params->SetAt(WSMENU_PARAM_RIGHT_INSET, work.Width() / 3);
+    const int middle = (work.left + work.right) / 2;
+    anchor = {middle, 300, middle, 300};
+    const WLRect wide = ShownRect();
+    EXPECT_GT(wide.Width(), work.Width() / 2);
+    EXPECT_EQ(wide.TopLeft(), WLPoint(work.left, 300));
+    EXPECT_LE(wide.right, work.right);
+}
+
 TEST_F(MenuTest, MenuWideColoursOverrideAnItemsAndReachSubLevels) {
     FillThreeLevels();
     menu->FindItem(1)->SetColors(0, kRed, kGreen, kBlue);

@@ -361,6 +361,18 @@ TEST_F(TableTest, TheWheelAndTheKeysScrollRowsAndBarTogether) {
     EXPECT_EQ(List()->GetFV(), List()->CalcMaxFV()) << "the thumb was dragged to the end";
 }
 
+TEST_F(TableTest, RowsTallerThanTheTableStillBringTheLastOneIntoView) {
+    IWSkinScrollBar* bar = Table()->SetVScrollBar(0)->QueryScrollBar();
+    AddRows(5);
+    List()->SetItemHeight(kArea.bottom - kArea.top + 100);
+    Table()->UpdateScrollBars();
+    mouse.Click({50, 100});
+    keys.Tap(VK_END);
+    EXPECT_EQ(List()->GetFV(), 4);
+    EXPECT_EQ(bar->GetPos(), 4);
+    EXPECT_EQ(bar->GetMax() - bar->GetPage(), 4);
+}
+
 TEST_F(TableTest, RowsThatFitMoreToAPageLeaveTheEndWithinReach) {
     const CWSCtrl bar = Table()->SetVScrollBar(0);
     AddRows(50);

@@ -8,7 +8,9 @@ WLRect TWSListCtrl<Base, Interface, Rows>::GetRowsArea() {
 
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::GetPageLines(int listHeight) const {
-    return std::max(listHeight - 2 * m_edgeWidth, 0) / m_itemHeight;
+    // A row taller than the view still counts as shown, or the last first row would lie past the last row.
+    const int lines = std::max(listHeight - 2 * m_edgeWidth, 0) / m_itemHeight;
+    return m_rows.GetCount() > 0 ? std::max(lines, 1) : lines;
 }
 
 template <class Base, class Interface, class Rows>
@@ -17,8 +19,19 @@ int TWSListCtrl<Base, Interface, Rows>::GetMaxFV(int listHeight) const {
 }
 
 template <class Base, class Interface, class Rows>
+std::int64_t TWSListCtrl<Base, Interface, Rows>::RowsHeight(std::int64_t rows) const {
+    return rows * m_itemHeight;
+}
+
+template <class Base, class Interface, class Rows>
+int TWSListCtrl<Base, Interface, Rows>::CalcViewHeight(int lines) {
+    return Saturate(RowsHeight(lines) + 2 * std::int64_t{m_edgeWidth});
+}
+
+template <class Base, class Interface, class Rows>
 WLRect TWSListCtrl<Base, Interface, Rows>::GetRowRect(const WLRect& area, int index) const {
-    return WLRect::FromSize(area.left, area.top + (index - m_fv) * m_itemHeight, area.Width(), m_itemHeight);
+    const std::int64_t top = area.top + RowsHeight(std::int64_t{index} - m_fv);
+    return {area.left, Saturate(top), area.right, Saturate(top + m_itemHeight)};
 }
 
 template <class Base, class Interface, class Rows>

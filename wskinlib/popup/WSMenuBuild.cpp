@@ -44,13 +44,18 @@ struct Span {
     int last;
 };
 
-/// Where a window of `length` starts on one axis. The other side is tried once, and taken even if it fits no better.
+/// Where a window of `length` starts on one axis: on the side asked for, else on the other one. One that fits on
+/// neither starts at the work area's first edge, so that its first rows stay within the mouse's reach.
 int PlaceOnAxis(int length, Span anchor, Span workArea, bool align, bool backwards, bool mayFlip) {
     const int after = align ? anchor.first : anchor.last;
     const int before = (align ? anchor.last : anchor.first) - length;
-    if (backwards)
-        return mayFlip && before < workArea.first ? after : before;
-    return mayFlip && after + length > workArea.last ? before : after;
+    const bool fitsAfter = after + length <= workArea.last;
+    const bool fitsBefore = before >= workArea.first;
+    if (!mayFlip || (backwards ? fitsBefore : fitsAfter))
+        return backwards ? before : after;
+    if (backwards ? fitsAfter : fitsBefore)
+        return backwards ? after : before;
+    return workArea.first;
 }
 
 }  // namespace

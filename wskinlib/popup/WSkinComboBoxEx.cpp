@@ -175,10 +175,7 @@ int CWSkinComboBoxEx::AddString(const wchar_t* text) {
     if (m_texts.IsNull())
         m_texts = g_tavlon->NewStlVector();
     m_texts->Add(text);
-    const int last = GetItemCount() - 1;
-    if (m_curSel != kNone)
-        SetCurSel(m_curSel);
-    return last;
+    return GetItemCount() - 1;
 }
 
 int CWSkinComboBoxEx::DeleteString(int index) {
@@ -197,10 +194,11 @@ int CWSkinComboBoxEx::DeleteString(int index) {
             m_itemData->SetAt(key - 1, m_itemData->Remove(key));
     }
 
+    // The selection follows its item, but the shown text stays: in an editable box the user may have typed over it.
     if (m_curSel == index)
         SetCurSel(kNone);
-    else if (m_curSel != kNone)
-        SetCurSel(m_curSel > index ? m_curSel - 1 : m_curSel);
+    else if (m_curSel > index)
+        --m_curSel;
     return last;
 }
 

@@ -132,6 +132,9 @@ CWSkinObj::Answer CWSkinObj::HandleFrameMessage(const Message& message) {
 }
 
 CWSkinObj::Answer CWSkinObj::HandleCloseKey(const Message& message) {
+    // The keys stay with the window while a combo box's list is open: the list takes the Esc, as a menu does.
+    if (message.wParam == VK_ESCAPE && CloseComboBoxList())
+        return 0;
     if (message.wParam == VK_ESCAPE && !(message.lParam & kKeyRepeatBit) && GetCloseOnEsc() == 1) {
         const CWSkinRef self(this);
         int close = 1;

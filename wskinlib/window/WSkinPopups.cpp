@@ -54,9 +54,11 @@ void CWSkinObj::CloseMsgTip() {
         g_tipLib->CloseTip();
 }
 
-void CWSkinObj::CloseComboBoxList() {
-    if (g_ComboBoxListLib->IsComboBoxListOpen() && g_ComboBoxListLib->IsComboBoxListOwnerWnd(m_hWnd))
-        g_ComboBoxListLib->CloseComboBoxList();
+bool CWSkinObj::CloseComboBoxList() {
+    if (!g_ComboBoxListLib->IsComboBoxListOpen() || !g_ComboBoxListLib->IsComboBoxListOwnerWnd(m_hWnd))
+        return false;
+    g_ComboBoxListLib->CloseComboBoxList();
+    return true;
 }
 
 void CWSkinObj::ClosePopups() {
