@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "Picture.h"
 #include "RenditionCache.h"
@@ -58,16 +59,27 @@ public:
         std::wstring_view(face).copy(std::get<Face>(key).data(), LF_FACESIZE - 1);
         if (const auto found = m_fonts.find(key); found != m_fonts.end())
             return found->second;
+        return Keep(m_fonts, key,
+                    CreateFontW(size > 0 ? -size : size, 0, 0, 0, weight, italic, underline, strikeOut, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                std::get<Face>(key).data()));
+    }
 
-        const CImObT<_WLResFont> font = New<_WLResFont>();
-        if (!font->GetFont()->Attach(CreateFontW(size > 0 ? -size : size, 0, 0, 0, weight, italic, underline, strikeOut,
-                                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                                 DEFAULT_QUALITY, DEFAULT_PITCH, std::get<Face>(key).data())))
-            return {};
-        if (m_fonts.size() >= kFontsKept)
-            DropUnused();
-        m_handles.insert(font->GetFont()->m_hObject);
-        return m_fonts[key] = font;
+    CImObT<_WLResFont> Get(const LOGFONTW& description) {
+        Described key{};
+        LOGFONTW wanted = description;
+        std::ranges::fill(wanted.lfFaceName, L'\0');
+        std::wstring_view(description.lfFaceName, wcsnlen(description.lfFaceName, LF_FACESIZE - 1))
+            .copy(wanted.lfFaceName, LF_FACESIZE - 1);
+        std::memcpy(key.data(), &wanted, sizeof(wanted));
+        if (const auto found = m_described.find(key); found != m_described.end())
+            return found->second;
+        return Keep(m_described, key, CreateFontIndirectW(&wanted));
+    }
+
+    CImObT<_WLResFont> Find(HGDIOBJ font) const {
+        const auto found = font ? m_handles.find(font) : m_handles.end();
+        return found != m_handles.end() ? *found->second : CImObT<_WLResFont>();
     }
 
     bool Keeps(HGDIOBJ font) const { return font && m_handles.contains(font); }
@@ -75,13 +87,15 @@ public:
     // A paint leaves the last text's font selected, and a font that a context holds cannot be deleted: it stays
     // until a later round finds it free.
     void DropUnused() {
-        std::erase_if(m_fonts, [this](const auto& entry) {
+        const auto unused = [this](const auto& entry) {
             const HGDIOBJ handle = entry.second->GetFont()->m_hObject;
             if (entry.second->GetRefCount() != 1 || Surface::AnyHolds(handle, OBJ_FONT))
                 return false;
             m_handles.erase(handle);
             return true;
-        });
+        };
+        std::erase_if(m_fonts, unused);
+        std::erase_if(m_described, unused);
     }
 
 private:
@@ -89,9 +103,23 @@ private:
 
     using Face = std::array<wchar_t, LF_FACESIZE>;
     using Key = std::tuple<Face, long, long, bool, bool, bool>;
+    using Described = std::array<unsigned char, sizeof(LOGFONTW)>;
+
+    template <class Fonts>
+    CImObT<_WLResFont> Keep(Fonts& fonts, const typename Fonts::key_type& key, HFONT made) {
+        const CImObT<_WLResFont> font = New<_WLResFont>();
+        if (!font->GetFont()->Attach(made))
+            return {};
+        if (m_fonts.size() + m_described.size() >= kFontsKept)
+            DropUnused();
+        const auto [kept, added] = fonts.insert_or_assign(key, font);
+        m_handles[made] = &kept->second;
+        return font;
+    }
 
     std::map<Key, CImObT<_WLResFont>> m_fonts;
-    std::unordered_set<HGDIOBJ> m_handles;  // of the fonts above
+    std::map<Described, CImObT<_WLResFont>> m_described;               // fonts asked for by a whole description
+    std::unordered_map<HGDIOBJ, const CImObT<_WLResFont>*> m_handles;  // of the fonts above
 };
 
 constexpr wnd_lib::WLGlobal kGlobal;
@@ -129,6 +157,14 @@ CImObT<_WLResFont> WLGlobal::GetResFont(const wchar_t* face, long size, long wei
                                         int strikeOut) const {
     return Immortal<FontCache>().Get(g_strHelp->NotNull(face), size, weight, italic != 0, underline != 0,
                                      strikeOut != 0);
+}
+
+CImObT<_WLResFont> WLGlobal::GetResFont(const LOGFONTW& description) const {
+    return Immortal<FontCache>().Get(description);
+}
+
+CImObT<_WLResFont> WLGlobal::FindResFont(HGDIOBJ font) const {
+    return Immortal<FontCache>().Find(font);
 }
 
 bool WLGlobal::IsResFont(HGDIOBJ font) const {

@@ -96,7 +96,9 @@ class IWSEdit : public IWSkinCtrlBase {
     virtual void SetMaxChar(int limit) {}
     virtual int GetMaxChar() { return 0; }
 
-    /// The size that an edit needs for that text, margins included.
+    /// The size that an edit needs for that text, margins included. An edit without a font measures in the font in
+    /// which its last paint drew, which a host may choose in `OnSkinPaintBegin`; before its first paint, in the system
+    /// font. Each paint whose font differs lays the text out again.
     virtual void CalcTextSize(const char* text, SIZE* size) {}
     virtual void CalcTextSizeW(const wchar_t* text, SIZE* size) {}
     /// It is the focus control, and its window has the focus.

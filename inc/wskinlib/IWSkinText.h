@@ -49,14 +49,16 @@ class IWSkinText : public IWSkinCtrlBase {
     virtual int GetClipByParent() { return 0; }
 
     /// Makes the control as wide as the text plus `extra`, ending at least `rightMargin` before its parent's right
-    /// edge unless that is negative.
+    /// edge unless that is negative. The text is measured as `CalcTextSizeW` measures it.
     virtual void AdjustWidth(int extra, int rightMargin) {}
-    /// Measures any text in the caption's font.
+    /// Measures any text in the caption's font, on the owner window's own context. A caption without a font is
+    /// measured there in the context's font, the system font, and not in a starting font that a host selects into a
+    /// paint in `OnSkinPaintBegin`; its paint measures it in the font it draws it in.
     virtual void CalcTextSizeW(const wchar_t* text, SIZE* size) {
         if (size)
             *size = {};
     }
-    /// The height of the text wrapped at `width`; `usedWidth` may be null.
+    /// The height of the text wrapped at `width`, measured as `CalcTextSizeW` measures; `usedWidth` may be null.
     virtual int CalcTextHeightW(const wchar_t* text, int width, int* usedWidth) { return 0; }
 
     virtual void SetTextW(const wchar_t* text) {}

@@ -320,6 +320,8 @@ private:
         COLORREF hintColor = RGB(125, 125, 125);
         std::wstring hint;
         CImObT<wnd_lib::_WLResFont> font;
+        /// Without a font of its own, the edit is laid out in the one its last paint drew in; empty before any paint.
+        CImObT<wnd_lib::_WLResFont> paintFont;
     };
 
     /// What has been measured in the current font.
@@ -347,6 +349,8 @@ private:
     int FirstVisible() const;
     const Metrics& GetMetrics();
     int MeasureChar(wchar_t character);
+    const CImObT<wnd_lib::_WLResFont>& LayoutFont() const;
+    void FollowPaintFont(HDC dc);
 
     bool IsBlended(float alpha);
     void PaintGround(wnd_lib::WLDC& dc, COLORREF focusBorder, bool hasBorder);

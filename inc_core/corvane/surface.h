@@ -60,6 +60,12 @@ public:
     /// `size` is the character height in pixels. Empty on failure.
     CImObT<_WLResFont> GetResFont(const wchar_t* face, long size, long weight, int italic = 0, int underline = 0,
                                   int strikeOut = 0) const;
+    /// A font made from the whole of `description`, such as a host's font read back with `GetObjectW`. Empty on
+    /// failure.
+    CImObT<_WLResFont> GetResFont(const LOGFONTW& description) const;
+    /// The shared font whose handle is `font`; empty when `font` is none that `GetResFont` made and still keeps. A
+    /// reference keeps the font from being dropped when the cache is full.
+    CImObT<_WLResFont> FindResFont(HGDIOBJ font) const;
     /// Whether `font` is one that `GetResFont` made and still keeps.
     bool IsResFont(HGDIOBJ font) const;
 

@@ -246,6 +246,41 @@ TEST_F(EditTest, AlignedOrPartlyHiddenTextStandsWhereItIsMeasured) {
     EXPECT_EQ(Paint()->InkBounds().right, end - 40);
 }
 
+TEST_F(EditTest, ATextWithoutAFontIsLaidOutInTheFontThatThePaintDrawsItIn) {
+    const CImObT<_WLResFont> verdana = QO_GetGlobal()->GetResFont(L"Verdana", 19, FW_BOLD);
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, WLDC& dc) override {
+            if (font)
+                ::SelectObject(dc, font);
+        }
+        HFONT font = nullptr;
+    } starter;
+    const auto inkWidth = [](const wchar_t* text, HFONT font) {
+        Canvas alone(600, 60);
+        const WLScopedSelect selected(alone, HGDIOBJ{font});
+        WLRect rect(0, 0, 600, 60);
+        alone.DrawTextW(text, -1, &rect, DT_SINGLELINE | DT_NOPREFIX);
+        return alone.InkBounds().Width();
+    };
+    Skin()->SetCtrlFocus({});
+    const std::pair<CWSCtrl, const wchar_t*> cases[] = {
+        {g_skinRes->CreateEditNumber(Skin(), {}, 0), L"808808"},
+        {Create<CWSEdit>(Skin(), {}), L"80880880880"},
+    };
+    for (const auto& [edit, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
+        Remove(ctrl);
+        ctrl = Place(edit, WLRect::FromSize(10, 10, 280, 30));
+        Edit()->SetTextW(text);
+        Skin()->SetSkinEvent(&starter);
+        starter.font = *verdana->GetFont();
+        EXPECT_EQ(Paint()->InkBounds().Width(), inkWidth(text, starter.font)) << "all its ink shows";
+        starter.font = nullptr;
+        EXPECT_EQ(Paint()->InkBounds().Width(), inkWidth(text, nullptr)) << "and again in the context's font";
+        Skin()->SetSkinEvent(&listener);
+    }
+}
+
 TEST_F(EditTest, TheCaretBlinksOnlyInAFocusedWritableEdit) {
     Edit()->SetCursorColor(kRed);
     keys.Type(L"ab");

@@ -164,6 +164,25 @@ protected:
     Spy* spy = Create<Spy>(&skin, parent);
 };
 
+TEST_F(FaultTest, ACaughtFaultInACachedPaintGivesTheCacheItsOwnFontBack) {
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, wnd_lib::WLDC& dc) override { ::SelectObject(dc, font); }
+        HFONT font = nullptr;
+    } starter;
+    starter.font = ::CreateFontW(-60, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    skin.SetOwnerBgDC(1);
+    skin.SetSkinEvent(&starter);
+    spy->react = fault;
+    AskInHostProcedure([&] {
+        ::InvalidateRect(host, nullptr, FALSE);
+        host.SendMessageW(WM_PAINT);
+    });
+    spy->react = {};
+    skin.SetSkinEvent(&listener);
+    EXPECT_TRUE(::DeleteObject(starter.font));
+    EXPECT_EQ(::GetObjectType(starter.font), 0u) << "the font is gone";
+}
+
 TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
     Canvas canvas(200, 150);
     int paints = 0;

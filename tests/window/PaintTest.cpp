@@ -142,6 +142,14 @@ TEST_F(SkinPaintTest, ATextWithoutAFontLooksTheSameWhateverWasPaintedBeforeIt) {
              return caption;
          },
          {120, 80, 230, 110}},
+        {"file name cut before its extension",
+         [&] {
+             const CWSCtrl caption = Place(g_skinRes->CreateStatic(Skin(), {}, 0), {120, 80, 230, 110});
+             caption->SetTextObj(New<CWSkinFileTextX>());
+             caption->QueryText()->SetTextW(L"abcdefghijklmnop.txt");
+             return caption;
+         },
+         {120, 80, 230, 110}},
         {"number edit",
          [&] {
              const CWSCtrl edit = Place(g_skinRes->CreateEditNumber(Skin(), {}, 0), kArea);
@@ -224,6 +232,79 @@ TEST_F(SkinPaintTest, TheFontCacheAtItsCapKeepsAFontThatThePaintHoldsSelected) {
     spy->react = filler->react = {};
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(::GetObjectType(held), static_cast<DWORD>(OBJ_FONT)) << "deleted while it was selected";
+}
+
+/// Selects a starting font of the host's into every paint, while it has one.
+struct StartingFont : CWSkinEvent {
+    void OnSkinPaintBegin(IWSkin*, WLDC& dc) override {
+        if (font)
+            ::SelectObject(dc, font);
+    }
+    HFONT font = nullptr;
+};
+
+TEST_F(SkinPaintTest, EachPaintGivesTheCachesContextItsOwnFontBack) {
+    spy->color = kWhite;
+    spy->react = [&] {
+        WLRect rect = spy->GetRect();
+        g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, nullptr, kBlue, L"█", DT_SINGLELINE, 0);
+    };
+    StartingFont starter;
+    Skin()->SetSkinEvent(&starter);
+    Skin()->SetOwnerBgDC(1);
+    const int plain = Paint()->BoundsOf(kBlue).Height();
+    ASSERT_GT(plain, 0);
+
+    const std::pair<const char*, std::function<void()>> paints[] = {
+        {"WM_PAINT", [&] { Skin()->GetWnd().UpdateWindow(); }},
+        {"SkinPaint", [&] { Paint(); }},
+        {"GetBitmap", [&] { Skin()->GetBitmap(nullptr); }},
+    };
+    for (const auto& [kind, paint] : paints) {
+        SCOPED_TRACE(kind);
+        starter.font = ::CreateFontW(-60, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+        Skin()->Invalidate();
+        paint();
+        HFONT deleted = std::exchange(starter.font, nullptr);
+        EXPECT_TRUE(::DeleteObject(deleted));
+        EXPECT_EQ(::GetObjectType(deleted), 0u) << "the font is gone";
+        Skin()->Invalidate();
+        EXPECT_EQ(Paint()->BoundsOf(kBlue).Height(), plain) << "the next paint draws in the context's font";
+    }
+    Skin()->SetSkinEvent(&listener);
+    spy->react = {};
+}
+
+TEST_F(SkinPaintTest, AStartingFontFromTheFontCacheLastsToTheEndOfThePaint) {
+    const CImObT<_WLResFont> small = QO_GetGlobal()->GetResFont(kDefaultFontFace, 10, FW_NORMAL);
+    struct : CWSkinEvent {
+        void OnSkinPaintBegin(IWSkin*, WLDC& dc) override {
+            ::SelectObject(dc, *QO_GetGlobal()->GetResFont(kDefaultFontFace, 33, FW_BOLD)->GetFont());  // unheld
+        }
+    } starter;
+    const auto write = [&](Spy* writer, COLORREF color, HFONT font) {
+        writer->color = kWhite;
+        writer->react = [=, this] {
+            WLRect rect = writer->GetRect();
+            g_skinLib->DrawTextGDI(Skin()->GetCurPaintDC()->GetDC(), &rect, font, color, L"█", DT_SINGLELINE, 0);
+        };
+    };
+    write(spy, kGreen, nullptr);
+    write(AddSpy(Skin(), {120, 10, 220, 110}), kBlack, HandleOf(small));  // which deselects the starting font
+    Spy* maker = AddSpy(Skin(), {230, 10, 330, 110});
+    maker->react = [] {
+        const CImObT<IWSkinText> caption = New<CWSkinTextX>();
+        for (int size = 100; size < 250; ++size)
+            caption->SetFontW(kDefaultFontFace, size, FW_NORMAL);
+    };
+    write(AddSpy(Skin(), {10, 120, 110, 220}), kBlue, nullptr);
+    Skin()->SetSkinEvent(&starter);
+    const auto canvas = Paint();
+    Skin()->SetSkinEvent(&listener);
+
+    const int starting = canvas->BoundsOf(kGreen).Height();
+    EXPECT_GT(starting, canvas->BoundsOf(kBlack).Height());
+    EXPECT_EQ(canvas->BoundsOf(kBlue).Height(), starting);
 }
 
 TEST_F(SkinPaintTest, APictureTakenInsideTheCachedPaintHasASurfaceAndAStartingFontOfItsOwn) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cwchar>
 
 #include "corvane/surface.h"
 #include "corvane/wldc.h"
@@ -54,8 +55,29 @@ private:
 
     HDC m_dc;
     HGDIOBJ m_found;
+    // A starting font of the library's cache that nobody else holds would be dropped at the cache's cap once a text
+    // has selected another, and selecting it back would then fail.
+    CImObT<wnd_lib::_WLResFont> m_held = wnd_lib::QO_GetGlobal()->FindResFont(m_found);
     std::size_t m_depth;
     wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<ScopedPaintFonts>, this};
+};
+
+/// Puts the font that a context has at the start of a scope back at its end, or when a caught fault cuts it short, so
+/// that a font that a listener selected into a context that the library keeps can be deleted once the paint is over.
+class ScopedContextFont {
+public:
+    explicit ScopedContextFont(HDC dc) : m_dc(dc), m_own(::GetCurrentObject(dc, OBJ_FONT)) {}
+    ScopedContextFont(const ScopedContextFont&) = delete;
+    ScopedContextFont& operator=(const ScopedContextFont&) = delete;
+    ~ScopedContextFont() {
+        if (m_own && ::GetCurrentObject(m_dc, OBJ_FONT) != m_own)
+            ::SelectObject(m_dc, m_own);
+    }
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_own;
+    wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<ScopedContextFont>, this};
 };
 
 /// Selects the font of one text on `dc` and answers the font to select back once the text is done, or null when
@@ -77,4 +99,42 @@ inline HGDIOBJ PutTextFont(HDC dc, HFONT font) {
 /// Every text of the library, measured or drawn, takes its font from here.
 inline wnd_lib::WLScopedSelect SelectTextFont(HDC dc, HFONT font) {
     return wnd_lib::WLScopedSelect::Restoring(dc, PutTextFont(dc, font));
+}
+
+namespace paint_fonts_detail {
+
+inline bool SameFont(const LOGFONTW& one, const LOGFONTW& other) {
+    return one.lfHeight == other.lfHeight && one.lfWidth == other.lfWidth && one.lfEscapement == other.lfEscapement &&
+           one.lfOrientation == other.lfOrientation && one.lfWeight == other.lfWeight &&
+           one.lfItalic == other.lfItalic && one.lfUnderline == other.lfUnderline &&
+           one.lfStrikeOut == other.lfStrikeOut && one.lfCharSet == other.lfCharSet &&
+           one.lfQuality == other.lfQuality && one.lfPitchAndFamily == other.lfPitchAndFamily &&
+           std::wcsncmp(one.lfFaceName, other.lfFaceName, LF_FACESIZE) == 0;
+}
+
+}  // namespace paint_fonts_detail
+
+/// A control that lays out a text without a font of its own on its window's own context, and draws it on the
+/// paint's, measures it in `layout`: the font in which its last paint drew such a text, or, while that is empty
+/// (before any paint), in the window context's own, the system font. A host may select another starting font in any
+/// paint, so each paint calls this: it takes the font in which a text without a font draws on `dc` now into `layout`,
+/// and answers whether that differs from the one held until now, in which case the layout is to be made again.
+inline bool FollowTextFont(HDC dc, CImObT<wnd_lib::_WLResFont>& layout) {
+    const HGDIOBJ drawn = ScopedPaintFonts::FoundOrCurrent(dc);
+    if (drawn == ::GetStockObject(SYSTEM_FONT)) {
+        const bool changed = layout.IsNotNull();
+        layout.Clear();
+        return changed;
+    }
+    if (drawn == layout->GetFont()->m_hObject)
+        return false;
+    LOGFONTW now = {};
+    LOGFONTW held = {};
+    if (!::GetObjectW(drawn, sizeof(now), &now))
+        return false;
+    if (layout->GetFont()->GetLogFont(&held) && paint_fonts_detail::SameFont(now, held))
+        return false;
+    const CImObT<wnd_lib::_WLResFont> shared = wnd_lib::QO_GetGlobal()->FindResFont(drawn);
+    layout = shared.IsNotNull() ? shared : wnd_lib::QO_GetGlobal()->GetResFont(now);
+    return true;
 }

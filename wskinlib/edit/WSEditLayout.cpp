@@ -34,9 +34,21 @@ int CWSEdit::SetFontW(const wchar_t* face, long height, long weight, int italic,
     return m_state.font.IsNotNull();
 }
 
+const CImObT<_WLResFont>& CWSEdit::LayoutFont() const {
+    return m_state.font->IsValid() ? m_state.font : m_state.paintFont;
+}
+
+// The text was measured on the window's own context, and a paint may draw a text without a font in another.
+void CWSEdit::FollowPaintFont(HDC dc) {
+    if (m_state.font->IsValid() || !FollowTextFont(dc, m_state.paintFont))
+        return;
+    m_metrics = {};
+    InitCharSize();
+}
+
 const CWSEdit::Metrics& CWSEdit::GetMetrics() {
     if (!m_metrics.known && GetOwnerWnd()) {
-        const MeasuringDC dc(GetOwnerWnd(), m_state.font);
+        const MeasuringDC dc(GetOwnerWnd(), LayoutFont());
         const WLSize space = dc.GetTextExtentW(L" ");
         m_metrics.known = true;
         m_metrics.lineHeight = space.cy;
@@ -50,7 +62,7 @@ int CWSEdit::MeasureChar(wchar_t character) {
     if (character >= widths.size())
         widths.resize(character + 1, -1);
     if (widths[character] < 0) {
-        const MeasuringDC dc(GetOwnerWnd(), m_state.font);
+        const MeasuringDC dc(GetOwnerWnd(), LayoutFont());
         widths[character] = static_cast<short>(std::min<int>(dc.GetTextExtentW(&character, 1).cx, kMaxCharWidth));
     }
     return widths[character];
@@ -78,7 +90,7 @@ void CWSEdit::CalcTextSizeW(const wchar_t* text, SIZE* size) {
         return;
     WLSize measured;
     if (GetOwnerWnd())
-        measured = MeasuringDC(GetOwnerWnd(), m_state.font).Measure(g_strHelp->NotNull(text), DT_SINGLELINE);
+        measured = MeasuringDC(GetOwnerWnd(), LayoutFont()).Measure(g_strHelp->NotNull(text), DT_SINGLELINE);
     *size = {measured.cx + 2 * m_state.edgeWidth, measured.cy + 2 * m_state.edgeWidth};
 }
 

@@ -155,6 +155,7 @@ void CWSEdit::_OnPaint(WLDC& dc) {
     if (self.IsNull())
         return;
 
+    FollowPaintFont(dc);
     PaintGround(dc, focused && !m_state.readOnly ? m_state.selBorderColor : kNoColor, m_hasBorder);
     const TextScope scope(dc, *this);
     if (!PaintHint(dc, focused)) {
@@ -172,6 +173,7 @@ void CWSEditNumber::_OnPaint(WLDC& dc) {
         return;
 
     m_state.caretOn = false;
+    FollowPaintFont(dc);
     PaintGround(dc, kNoColor, true);
     const TextScope scope(dc, *this);
     WLRect line;

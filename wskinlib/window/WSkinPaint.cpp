@@ -164,6 +164,7 @@ void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
 void CWSkinObj::Render(WLDC& dc, WLRect client, const CWSCtrl& ctrl) {
     const CWSkinRef self(this);
     const WLRect clip = m_clipRect;
+    const ScopedContextFont ownFont(dc);  // the paint cache's context outlives the paint
     if (m_bkColor != kNoColor)
         dc.FillSolidRect(client, m_bkColor);
     GetBkDraw()->Draw(dc, client, 0);
