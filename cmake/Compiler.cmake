@@ -13,7 +13,11 @@ add_compile_options(-msse2 -mfpmath=sse -fno-keep-inline-dllexport -g1 -pipe)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=../../=)
 # Coordinates and sizes come from scripts too, so arithmetic on them wraps as the processor does and is never undefined.
 add_compile_options(-fwrapv)
-add_link_options(-static)
+# Each module carries its own C++ library, but the whole process shares one unwinder, the toolchain's DLL. A C++
+# exception from a host's listener has to be unwound through the library's frames on its way to the host's catch, and a
+# 32-bit unwinder only finds the frames of the modules that registered their tables with it: with one copy in each
+# module, the exception reaching the first frame of another module ends the process.
+add_link_options(-static-libstdc++ -shared-libgcc)
 
 if(QUILLET_CHECKED)
     list(APPEND QUILLET_DEFINITIONS QUILLET_CHECKED)

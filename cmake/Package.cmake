@@ -4,6 +4,14 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS quillet tavlon corvane pellow dastrel gallery RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
 install(TARGETS zorvath RUNTIME DESTINATION bin ARCHIVE EXCLUDE_FROM_ALL) # loaded at run time, never linked
+list(TRANSFORM QUILLET_TOOLCHAIN_DLLS PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ OUTPUT_VARIABLE toolchain_dlls)
+install(FILES ${toolchain_dlls} DESTINATION bin)
+# --strip strips the targets only.
+foreach(dll IN LISTS QUILLET_TOOLCHAIN_DLLS)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND ${CMAKE_STRIP} \${CMAKE_INSTALL_PREFIX}/bin/${dll} COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/image ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/language DESTINATION bin)
 install(DIRECTORY inc/ inc_core/ DESTINATION include)
 install(DIRECTORY docs DESTINATION .)

@@ -9,6 +9,21 @@ string(REPLACE "<TARGET_IMPLIB>" "<TARGET_IMPLIB>.new"
 # Everything that a program needs beside it when it runs.
 add_custom_target(runtime)
 
+# The toolchain's DLLs that every module imports: the unwinder that they share, and the threads library that it uses.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(QUILLET_TOOLCHAIN_DLLS libgcc_s_seh-1.dll libwinpthread-1.dll)
+else()
+    set(QUILLET_TOOLCHAIN_DLLS libgcc_s_dw2-1.dll libwinpthread-1.dll)
+endif()
+foreach(dll IN LISTS QUILLET_TOOLCHAIN_DLLS)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE path
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE ${path})
+        message(FATAL_ERROR "The compiler does not know where ${dll} is")
+    endif()
+    configure_file(${path} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll} COPYONLY)
+endforeach()
+
 function(quillet_find_sources result)
     list(TRANSFORM ARGN REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
