@@ -63,6 +63,8 @@ private:
 /// The guard for controls as a frame holds it, `const CWSCtrlGuard self(this);`: a fault that cuts the frame short
 /// lets it go too. Only for a local.
 using CWSCtrlGuard = wnd_lib::WLHeld<CWSCtrl>;
+/// A handle that a frame passes by value to a listener, `GetSkinEvent()->OnMouseEnter(CWSCtrlLent(this));`.
+using CWSCtrlLent = wnd_lib::WLLent<CWSCtrl>;
 
 /// The reference object that a control makes for itself. Script commands sent to it go to the control.
 class QUILLET_API CWSCtrlRefObj : public IWSCtrlRef {

@@ -139,7 +139,7 @@ protected:
         const CWSCtrlGuard self(this);
         {
             const wnd_lib::WLHeld<CImObj> keepAlive(this->GetCtrlObj());
-            (this->GetSkinEvent()->*notification)(self, std::forward<Args>(args)...);
+            (this->GetSkinEvent()->*notification)(CWSCtrlLent(self), std::forward<Args>(args)...);
         }
         return self.IsNotNull();
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tavlon/api.h"
+#include "tavlon/imvalue.h"
 
 namespace wnd_lib {
 
@@ -136,9 +137,40 @@ public:
     explicit WLHeld(Args&&... args) : Ref(std::forward<Args>(args)...) {}
     WLHeld(const WLHeld&) = delete;
     WLHeld& operator=(const WLHeld&) = delete;
+    using Ref::operator=;
 
 private:
     WLFaultUndo m_undo{WLFaultUndo::Destroy<WLHeld>, this};
+};
+
+/// A reference that a frame passes by value to a call out, `listener->OnChange(WLLent<CWSCtrl>(this))`: the callee's
+/// copy lives in the caller's frame until the call ends, and a fault that cuts the call short lets it go too, with the
+/// lender's own. Only for a temporary of the call's full expression, and only for one call.
+template <class Value>
+class WLLent {
+public:
+    template <class... Args>
+    explicit WLLent(Args&&... args) : m_value(std::forward<Args>(args)...) {}
+    WLLent(const WLLent&) = delete;
+    WLLent& operator=(const WLLent&) = delete;
+
+    /// The copy that the callee is given.
+    operator Value() const {
+        m_lent = m_value.GetPtr();
+        return m_value;
+    }
+
+private:
+    static void LetGo(void* self) {
+        auto& lent = *static_cast<WLLent*>(self);
+        if (lent.m_lent)
+            lent.m_lent->_Release();  // the reference of the callee's copy, which no destructor will give back
+        lent.m_value = Value();
+    }
+
+    Value m_value;
+    mutable IImObj* m_lent = nullptr;
+    WLFaultUndo m_undo{LetGo, this};
 };
 
 /// Calls `call` as a way into the library from the system (`WLFaultUndo::CallFromSystem`), answering what it answers.

@@ -1,3 +1,4 @@
+#include "support/CrashReport.h"
 #include "support/SkinTest.h"
 #include "wskinlib/ImDragMgr.h"
 #include "wskinlib/WSkinBtnX.h"
@@ -39,10 +40,15 @@ class Parcel : public CImOQuery, public IImDragObject {
     IM_PART(IImDragObject)
 
     CImObT<IImMouseView> GetView() override { return view; }
-    void OnDragEnd() override { story->push_back("end"); }
+    void OnDragEnd() override {
+        story->push_back("end");
+        if (const auto callback = std::exchange(reaction, {}))
+            callback();
+    }
 
     CImObT<IImMouseView> view;
     Story* story = nullptr;
+    std::function<void()> reaction;
 };
 
 class DragTest : public SkinTest {
@@ -56,10 +62,11 @@ protected:
         g_dragMgr->RemoveSpace("parcels");
     }
 
-    void Begin(const CImObT<IImMouseView>& view = {}) {
+    void Begin(const CImObT<IImMouseView>& view = {}, std::function<void()> onEnd = {}) {
         const CImObT<Parcel> parcel = New<Parcel>();
         parcel->view = view;
         parcel->story = &story;
+        parcel->reaction = std::move(onEnd);
         g_dragMgr->BeginDrag(space, parcel);
     }
     void DragTo(POINT point) {
@@ -184,6 +191,82 @@ TEST_F(DragTest, AWindowDragIgnoresTheDraggedWindow) {
     Drop();
     EXPECT_THAT(story, ElementsAre("enter far", "drop far"));
     EXPECT_EQ(g_dragMgr->GetDragValue(), 7);
+}
+
+// The drag manager tells its listeners from the ticks of a timer on the system's clock, and the system's dispatch of
+// the tick catches a fault in one of them.
+TEST_F(DragTest, AFaultInANotificationEndsTheDragWithNoLateDrop) {
+    const DeliberateFaults deliberate;
+    const SystemClock systemClock;
+    const auto fault = [] {
+        int* volatile nowhere = reinterpret_cast<int*>(16);
+        *nowhere = 1;
+    };
+    const auto told = [&](const char* what) {
+        return RunMessageLoopUntil([&] { return std::ranges::find(story, what) != story.end(); });
+    };
+    const auto dragOnto = [&](POINT point) {
+        mouse.MoveTo(point);
+        return told(point.x == kOverNear.x ? "enter near" : "enter far");
+    };
+    const CImObT<IImMouseView> view = g_mouseViewMgr->CreateView();
+    view->SetLayer(0, {0, 0, 30, 20}, SolidImg(30, 20, kRed));
+
+    const struct {
+        const char* where;
+        std::function<void()> faultingDrag;
+    } cases[] = {
+        {"OnDragEnter",
+         [&] {
+             nearby->reaction = fault;
+             Begin(view);
+             dragOnto(kOverNear);
+         }},
+        {"OnDrop",
+         [&] {
+             Begin(view);
+             dragOnto(kOverNear);
+             nearby->reaction = fault;
+             mouse.Release();
+             told("drop near");
+         }},
+        {"OnDragEnd",
+         [&] {
+             Begin(view, fault);
+             dragOnto(kOverNear);
+             mouse.Release();
+             told("end");
+         }},
+    };
+    for (const auto& [where, faultingDrag] : cases) {
+        SCOPED_TRACE(where);
+        Census before;
+        for (int round = 0; round <= 25; ++round) {
+            if (round == 1)
+                before = Census::Take();
+            story.clear();
+            mouse.Press(kNowhere);
+            faultingDrag();
+            EXPECT_FALSE(g_dragMgr->IsDragging());
+            EXPECT_FALSE(view->HasWnd()) << "the view has gone";
+            mouse.Release();
+            RunMessageLoopUntil([] { return false; }, 100);  // for a late drop
+            const Story cutShort = std::exchange(story, {});
+            EXPECT_EQ(std::ranges::count(cutShort, "drop near"), where == std::string("OnDragEnter") ? 0 : 1);
+            EXPECT_EQ(std::ranges::count(cutShort, "end"), where == std::string("OnDragEnd") ? 1 : 0);
+
+            mouse.Press(kNowhere);
+            Begin(view);
+            EXPECT_TRUE(dragOnto(kOverFar));
+            mouse.Release();
+            EXPECT_TRUE(told("end"));
+            EXPECT_THAT(story, ElementsAre("enter far", "drop far", "end")) << "the next drag has no late drop";
+            EXPECT_FALSE(g_dragMgr->IsDragging());
+        }
+        const Census after = Census::Take();
+        EXPECT_EQ(after.objects, before.objects) << "over 25 faults";
+        EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over 25 faults";
+    }
 }
 
 }  // namespace

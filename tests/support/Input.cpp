@@ -61,6 +61,18 @@ void Pump() {
     }
 }
 
+bool RunMessageLoopUntil(const std::function<bool()>& done, DWORD ms) {
+    const DWORD deadline = ::GetTickCount() + ms;
+    const UINT_PTR wake = ::SetTimer(nullptr, 0, 10, nullptr);  // so that GetMessage does not wait for ever
+    MSG message;
+    while (!done() && ::GetTickCount() < deadline && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    ::KillTimer(nullptr, wake);
+    return done();
+}
+
 void Mouse::Send(DWORD flags, int data) {
     INPUT input = {INPUT_MOUSE, {}};
     input.mi.dwFlags = flags;

@@ -2,12 +2,15 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string_view>
 
 /// Dispatches messages, posted events and paints until none is left.
 void Pump();
+/// Runs a real message loop, as a host's would, until `done` answers true or the time has passed. Answers `done`.
+bool RunMessageLoopUntil(const std::function<bool()>& done, DWORD ms = 2000);
 
 /// The real mouse. Points are in the client coordinates of a window; each step waits until it has been handled.
 class Mouse {

@@ -22,3 +22,15 @@ private:
     DWORD m_now;
     IImClock* m_previous = nullptr;
 };
+
+/// Gives the library the system's clock back for its lifetime, so that timers tick from a real message loop.
+class SystemClock {
+public:
+    SystemClock() : m_previous(g_imTime->SetClock(nullptr)) {}
+    ~SystemClock() { g_imTime->SetClock(m_previous); }
+    SystemClock(const SystemClock&) = delete;
+    SystemClock& operator=(const SystemClock&) = delete;
+
+private:
+    IImClock* m_previous;
+};

@@ -2,7 +2,9 @@
 #include "support/CrashReport.h"
 #include "wskinlib/WSkinBtnDraw.h"
 #include "wskinlib/WSkinBtnX.h"
+#include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinClipWndCtrl.h"
+#include "wskinlib/WSkinScrollBar.h"
 
 namespace {
 
@@ -317,34 +319,16 @@ TEST_F(FaultTest, WhatTheFaultCutShortIsUndone) {
 
 namespace {
 
-/// Runs a real message loop, as a host's would, until `done` or two seconds have passed.
-void RunMessageLoopUntil(const std::function<bool()>& done) {
-    const DWORD deadline = ::GetTickCount() + 2000;
-    const UINT_PTR wake = ::SetTimer(nullptr, 0, 10, nullptr);  // so that GetMessage does not wait for ever
-    MSG message;
-    while (!done() && ::GetTickCount() < deadline && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-    ::KillTimer(nullptr, wake);
-}
-
 /// Ticks on the system's clock while it lives, and walks `walked`'s children on each tick.
 struct WalkingTimer : WLTimerEvent {
-    explicit WalkingTimer(CWSCtrl walked) : walked(walked) {
-        clock = g_imTime->SetClock(nullptr);
-        timer.Start(10, this);
-    }
-    ~WalkingTimer() override {
-        timer.Stop();
-        g_imTime->SetClock(clock);
-    }
+    explicit WalkingTimer(CWSCtrl walked) : walked(walked) { timer.Start(10, this); }
+    ~WalkingTimer() override { timer.Stop(); }
     void OnTimer(WLTimer*) override {
         ++ticks;
         walked->ResetState();
     }
+    const SystemClock clock;
     CWSCtrl walked;
-    IImClock* clock = nullptr;
     CImTimer timer;
     int ticks = 0;
 };
@@ -370,8 +354,7 @@ TEST_F(FaultTest, AFaultCaughtOutsideTheLibraryLeavesNothingBehind) {
     WalkingTimer ticking(parent);
     const auto tick = [&] {
         const int ticks = ticking.ticks;
-        RunMessageLoopUntil([&] { return ticking.ticks > ticks; });
-        return ticking.ticks > ticks;
+        return RunMessageLoopUntil([&] { return ticking.ticks > ticks; });
     };
     RECT place = {};
     ::GetWindowRect(host, &place);
@@ -466,3 +449,97 @@ TEST_F(FaultTest, AFaultCaughtByAnInnerGuardLeavesTheOuterWalkUnderWay) {
 
 }  // namespace
 
+namespace {
+
+/// Hears what a button and a scroll bar say, and writes through a null pointer when it is armed.
+struct Watcher : CWSkinEvent {
+    void OnMouseEnter(CWSCtrl) override {
+        ++enters;
+        Fault(enterArmed);
+    }
+    int ScrollPos(CWSCtrl, int pos) override {
+        positions.push_back(pos);
+        Fault(posArmed);
+        return 1;
+    }
+    static void Fault(bool armed) {
+        int* volatile nowhere = reinterpret_cast<int*>(16);
+        if (armed)
+            *nowhere = 1;
+    }
+    int enters = 0;
+    std::vector<int> positions;
+    bool enterArmed = false;
+    bool posArmed = false;
+};
+
+// The host's procedure pumps the input, as a host's wait loop does, and its guard catches the listener's fault.
+TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
+    Watcher watcher;
+    const CWSCtrl button = Create<CWSkinBtnX>(&skin, parent);
+    button->SetFromLTWH(70, 10, 40, 30, 1);
+    button->SetSkinEvent(&watcher);
+    const CWSCtrl bar = g_skinRes->CreateScrollBarV(&skin, parent, nullptr);
+    bar->SetFromLTWH(170, 10, 15, 130, 1);
+    bar->SetSkinEvent(&watcher);
+    IWSkinScrollBar* scroll = bar->QueryScrollBar();
+    scroll->SetMax(100);
+    scroll->SetPage(50);
+    const POINT away = {130, 120};
+    const auto dragThumb = [&] {
+        scroll->SetPos(0);
+        wnd_lib::WLRect thumb;
+        scroll->GetThumbRect(&thumb, nullptr);
+        const POINT middle = {(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+        mouse.Press(middle);
+        mouse.MoveTo({middle.x, middle.y + 30});
+        mouse.Release();
+    };
+
+    const struct {
+        const char* where;
+        bool* armed;
+        std::function<void()> use;
+        std::function<void()> check;
+    } cases[] = {
+        {"a button's OnMouseEnter", &watcher.enterArmed,
+         [&] {
+             mouse.MoveTo(away);
+             mouse.MoveTo(CentreOf(button));
+         },
+         [&] {
+             EXPECT_EQ(watcher.enters, 1) << "the button hovers again";
+             EXPECT_EQ(button->QueryBtn()->GetState(), IWSkinBtn::STATE_HOVER);
+         }},
+        {"a scroll bar's ScrollPos at the end of a drag", &watcher.posArmed, dragThumb,
+         [&] {
+             ASSERT_EQ(watcher.positions.size(), 1u) << "the drag ends with its position";
+             EXPECT_GT(watcher.positions[0], 0);
+         }},
+    };
+    for (const auto& [where, armed, use, check] : cases) {
+        SCOPED_TRACE(where);
+        Census before;
+        for (int round = 0; round <= 25; ++round) {
+            if (round == 1)
+                before = Census::Take();
+            *armed = true;
+            AskInHostProcedure(use);
+            *armed = false;
+            mouse.MoveTo(away);
+            watcher.enters = 0;
+            watcher.positions.clear();
+            use();
+            check();
+            mouse.MoveTo(away);
+            EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+        }
+        const Census after = Census::Take();
+        EXPECT_EQ(after.objects, before.objects) << "over 25 faults";
+        EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over 25 faults";
+    }
+    parent->RemoveChild(button);
+    parent->RemoveChild(bar);
+}
+
+}  // namespace

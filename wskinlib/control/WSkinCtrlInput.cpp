@@ -25,8 +25,10 @@ void CWSkinCtrl::HookThenChildren(void (IWSkinCtrl::*hook)(Args...), void (IWSCt
                                   Args... args) {
     const CWSCtrlGuard self(this);
     (GetEventCtrl()->*hook)(args...);
-    if (self.IsNotNull() && m_children->GetCount() > 0 && GetOwnerWnd())
-        (*GetChildren().*broadcast)(args...);
+    if (self.IsNull() || m_children->GetCount() == 0 || !GetOwnerWnd())
+        return;
+    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(GetChildren());
+    ((*children).*broadcast)(args...);
 }
 
 void CWSkinCtrl::OnLButtonUp(int x, int y, unsigned flags) {

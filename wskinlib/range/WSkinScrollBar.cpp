@@ -42,43 +42,43 @@ void CWSkinScrollBarX::_OnMouseMove(int x, int y, unsigned flags) {
 }
 
 int CWSkinScrollBarX::OnLineUp() {
-    return GetSkinEvent()->ScrollLineUp(this);
+    return GetSkinEvent()->ScrollLineUp(CWSCtrlLent(this));
 }
 
 int CWSkinScrollBarX::OnLineDown() {
-    return GetSkinEvent()->ScrollLineDown(this);
+    return GetSkinEvent()->ScrollLineDown(CWSCtrlLent(this));
 }
 
 int CWSkinScrollBarX::OnPageUp() {
-    return GetSkinEvent()->ScrollPageUp(this);
+    return GetSkinEvent()->ScrollPageUp(CWSCtrlLent(this));
 }
 
 int CWSkinScrollBarX::OnPageDown() {
-    return GetSkinEvent()->ScrollPageDown(this);
+    return GetSkinEvent()->ScrollPageDown(CWSCtrlLent(this));
 }
 
 int CWSkinScrollBarX::OnScrollPos(int pos) {
-    return GetSkinEvent()->ScrollPos(this, pos);
+    return GetSkinEvent()->ScrollPos(CWSCtrlLent(this), pos);
 }
 
 int CWSkinScrollBarX::OnScrollTrack(int pos) {
-    return GetSkinEvent()->ScrollTrack(this, pos);
+    return GetSkinEvent()->ScrollTrack(CWSCtrlLent(this), pos);
 }
 
 void CWSkinScrollBarX::OnTopMostClickDown() {
-    GetSkinEvent()->OnBtnTopMostClickDown(this, m_bar->GetPos(), m_bar->GetMax());
+    GetSkinEvent()->OnBtnTopMostClickDown(CWSCtrlLent(this), m_bar->GetPos(), m_bar->GetMax());
 }
 
 void CWSkinScrollBarX::OnTopClickDown() {
-    GetSkinEvent()->OnBtnTopClickDown(this, m_bar->GetPos(), m_bar->GetMax());
+    GetSkinEvent()->OnBtnTopClickDown(CWSCtrlLent(this), m_bar->GetPos(), m_bar->GetMax());
 }
 
 void CWSkinScrollBarX::OnBottomMostClickDown() {
-    GetSkinEvent()->OnBtnBottomMostClickDown(this, m_bar->GetPos(), m_bar->GetMax());
+    GetSkinEvent()->OnBtnBottomMostClickDown(CWSCtrlLent(this), m_bar->GetPos(), m_bar->GetMax());
 }
 
 void CWSkinScrollBarX::OnBottomClickDown() {
-    GetSkinEvent()->OnBtnBottomClickDown(this, m_bar->GetPos(), m_bar->GetMax());
+    GetSkinEvent()->OnBtnBottomClickDown(CWSCtrlLent(this), m_bar->GetPos(), m_bar->GetMax());
 }
 
 void CWSkinScrollBarX::ScreenToOwner(POINT* point) {

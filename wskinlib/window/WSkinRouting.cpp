@@ -64,7 +64,7 @@ std::optional<LRESULT> Offer(const CImObT<Behaviour>& behaviour, UINT message, W
 
 CWSkinObj::Answer CWSkinObj::RouteToControls(const Message& message) {
     const CWSkinRef self(this);
-    CWSCtrl hit;
+    CWSCtrlGuard hit;
     // An untraced release has no hit control: it goes down from the root, and on to the window afterwards.
     if (message.IsPress() && m_root.IsNotNull())
         hit = BeginPress(message);
@@ -205,7 +205,7 @@ CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
 }
 
 void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
-    const CWSCtrl target = m_capture.IsNotNull() ? m_capture : hit.IsNotNull() ? hit : m_root;
+    const CWSCtrlGuard target(m_capture.IsNotNull() ? m_capture : hit.IsNotNull() ? hit : m_root);
     const MouseRoute* route = FindRoute(message.id);
     const bool endsCapture = EndsCapture(message.id);
     if (target->CanProcessMsg() != 1 || message.id == WM_SIZE) {
