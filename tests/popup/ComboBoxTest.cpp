@@ -1,5 +1,6 @@
 #include "ModalTest.h"
 #include "pellow/pellow.h"
+#include "support/CrashReport.h"
 #include "wskinlib/IWSComboBoxEx.h"
 #include "wskinlib/IWSCtrlList.h"
 #include "wskinlib/IWSkinRText.h"
@@ -398,6 +399,57 @@ TEST_F(ComboBoxTest, TheWindowMayGoWhileTheListIsOpen) {
         EXPECT_FALSE(g_ComboBoxListLib->IsComboBoxListOpen());
     });
     EXPECT_TRUE(combo.IsNull());
+}
+
+// The host opens the list from its procedure; the listener of a hover, which the list's loop dispatches, faults, and the
+// guard of the host's procedure catches it.
+TEST_F(ComboBoxTest, AFaultInsideTheOpenListClosesIt) {
+    const DeliberateFaults deliberate;
+    struct Watcher : CWSkinEvent {
+        void OnComboBoxSelChange(CWSCtrl, int) override {
+            if (armed)
+                Fault();
+        }
+        void OnComboBoxRet(CWSCtrl, int result) override { answers.push_back(result); }
+        bool armed = false;
+        std::vector<int> answers;
+    } watcher;
+    HostWindow host;
+    const CWSCtrl box = g_skinRes->CreateComboBox(&host.skin, {});
+    box->SetFromLTWH(20, 20, 120, 24, 1);
+    box->SetSkinEvent(&watcher);
+    for (const wchar_t* item : {L"Tea", L"R&D", L"Milk"})
+        box->QueryComboBoxEx()->AddString(item);
+    host.react = [&] { mouse.Click(At(box)); };
+    const COLORREF closed = PaintWindowOf(box)->Pixel(box->GetRect().TopLeft());
+
+    Census before;
+    for (int round = 0; round <= 25; ++round) {
+        if (round == 1)
+            before = Census::Take();
+        WhileOpen([&] {
+            watcher.armed = true;
+            const POINT row = At(Row(1));
+            ::SetCursorPos(row.x, row.y);  // the list's loop delivers the move
+            LeaveOpen();
+        });
+        EXPECT_EQ(host.SendMessageW(WM_USER), 0) << "the guard caught the fault";
+        watcher.armed = false;
+        EXPECT_FALSE(g_ComboBoxListLib->IsComboBoxListOpen());
+        EXPECT_FALSE(box->QueryComboBoxEx()->IsPopComboBoxList());
+        EXPECT_EQ(PaintWindowOf(box)->Pixel(box->GetRect().TopLeft()), closed) << "the box looks closed";
+        mouse.MoveTo({450, 350});
+
+        Drop(box, [&] { mouse.Click(At(Row(2))); });
+        EXPECT_THAT(watcher.answers, ElementsAre(2)) << "the next list answers its row";
+        watcher.answers.clear();
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+    }
+    const Census after = Census::Take();
+    EXPECT_EQ(after.objects, before.objects) << "over 25 faults";
+    EXPECT_EQ(after.windows, before.windows) << "over 25 faults";
+    EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over 25 faults";
+    host.skin.GetRootCtrl()->RemoveChild(box);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ModalTest.h"
 #include "pellow/pellow.h"
+#include "support/CrashReport.h"
 #include "wskinlib/IWSEdit.h"
 #include "wskinlib/IWSkinBtn.h"
 
@@ -554,6 +555,39 @@ TEST_F(MenuTest, AScriptShowsAMenu) {
         EXPECT_EQ(g_menuLib->OnScriptEvent(6, {}).GetInt(), 0);
     });
     EXPECT_EQ(g_menuLib->OnScriptEvent(3, CImObj::ListOf({owner, menu, 0, 30, 50})).GetInt(), -1);
+}
+
+// The host shows the menu from its procedure; an event of the host's that the menu's loop fires faults, and the guard of
+// the host's procedure catches it.
+TEST_F(MenuTest, AFaultInsideTheShowEndsItAsCancelled) {
+    const DeliberateFaults deliberate;
+    FillThreeLevels();
+    wnd_lib::WLWndPoster poster;
+    HostWindow host;
+    // What the host passes lives in its own frame, which the fault cuts short too: it passes nothing that it keeps.
+    host.react = [&] { g_menuLib->TrackPopupMenuEx(host, menu, flags, &anchor, placement, {}, {}, {}); };
+
+    Census before;
+    for (int round = 0; round <= 25; ++round) {
+        if (round == 1)
+            before = Census::Take();
+        WhileOpen([&] {
+            poster.PostEvent(New<FaultingEvent>());
+            LeaveOpen();
+        });
+        EXPECT_EQ(host.SendMessageW(WM_USER), 0) << "the guard caught the fault";
+        EXPECT_FALSE(g_menuLib->IsMenuOpen());
+        EXPECT_FALSE(g_menuLib->IsMenuOwner(host));
+        EXPECT_EQ(::FindWindowW(L"WSMENU", nullptr), nullptr) << "no level is left on the screen";
+        Pump();
+
+        EXPECT_EQ(Show([&] { mouse.Click(At(EndOf(Row(0, 0)))); }), 1) << "the next show answers its command";
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+    }
+    const Census after = Census::Take();
+    EXPECT_EQ(after.objects, before.objects) << "over 25 faults";
+    EXPECT_EQ(after.windows, before.windows) << "over 25 faults";
+    EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over 25 faults";
 }
 
 }  // namespace

@@ -3,11 +3,49 @@
 #include <deque>
 #include <functional>
 
+#include "pellow/wlposter.h"
 #include "pellow/wndlib.h"
 #include "support/SkinTest.h"
+#include "wskinlib/WSkin.h"
 #include "wskinlib/IWSComboBoxList.h"
 #include "wskinlib/IWSMenu.h"
 #include "wskinlib/IWSkinRes.h"
+
+/// A host's own window with a skin, whose procedure runs `react` for `WM_USER`, as a host's command handler does:
+/// whatever faults inside is caught by the guard of the window's hook.
+class HostWindow : public wnd_lib::WLWnd {
+public:
+    static constexpr LRESULT kAnswer = 77;
+
+    HostWindow() {
+        const RECT rect = wnd_lib::WLRect::FromSize(600, 100, 200, 150);
+        CreateW(0, L"QuilletModalHost", L"", WS_POPUP | WS_VISIBLE, &rect, nullptr);
+        skin.Create(m_hWnd, 1);
+    }
+
+    LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_USER || !react)
+            return DefWndProc(message, wParam, lParam);
+        react();
+        return kAnswer;
+    }
+
+    std::function<void()> react;
+    CWSkinObj skin;
+};
+
+/// Writes through a null pointer.
+inline void Fault() {
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    *nowhere = 1;
+}
+
+/// A host's event that faults when the loop that runs fires it, as a host's click listener would.
+class FaultingEvent : public wnd_lib::WLWndPosterEvent {
+    IM_CLASS(FaultingEvent, wnd_lib::WLWndPosterEvent, "TEST")
+
+    void OnPostEvent(int) override { Fault(); }
+};
 
 /// For popups that run a message loop of their own. The mouse works in screen coordinates.
 class ModalTest : public SkinTest {

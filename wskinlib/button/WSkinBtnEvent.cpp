@@ -25,21 +25,21 @@ CImObj CWSkinBtnEvent::MakeEvent(CWSCtrl btn, int kind, int param) {
 void CWSkinBtnEvent::Deliver(CWSkinEvent& listener, const CWSCtrl& btn, int kind, int param) {
     switch (kind) {
     case kClickUp:
-        return listener.OnBtnClickUp(btn);
+        return listener.OnBtnClickUp(CWSCtrlLent(btn));
     case kClickDown:
-        return listener.OnBtnClickDown(btn);
+        return listener.OnBtnClickDown(CWSCtrlLent(btn));
     case kDblClkDown:
-        return listener.OnBtnDblClkDown(btn);
+        return listener.OnBtnDblClkDown(CWSCtrlLent(btn));
     case kRClickUp:
-        return listener.OnBtnRClickUp(btn);
+        return listener.OnBtnRClickUp(CWSCtrlLent(btn));
     case kRClickDown:
-        return listener.OnBtnRClickDown(btn);
+        return listener.OnBtnRClickDown(CWSCtrlLent(btn));
     case kMClickUp:
-        return listener.OnBtnMClickUp(btn);
+        return listener.OnBtnMClickUp(CWSCtrlLent(btn));
     case kMClickDown:
-        return listener.OnBtnMClickDown(btn);
+        return listener.OnBtnMClickDown(CWSCtrlLent(btn));
     case kClickMove:
-        return listener.OnBtnClickMove(btn);
+        return listener.OnBtnClickMove(CWSCtrlLent(btn));
     default:
         return;
     }

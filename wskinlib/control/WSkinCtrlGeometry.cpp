@@ -66,7 +66,8 @@ void CWSkinCtrl::OnCtrlRectChange() {
     const CWSCtrlGuard self(this);
     m_position->UpdatePosParam();
     GetEventCtrl()->_OnCtrlRectChange();
-    self->GetChildren()->OnParentCtrlRectChange();
+    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(self->GetChildren());
+    children->OnParentCtrlRectChange();
 }
 
 void CWSkinCtrl::CalcOwnerWndSize(SIZE* wanted, SIZE* out) {

@@ -54,8 +54,10 @@ void CWSkinCtrl::OnMouseWheel(int x, int y, short delta, unsigned flags) {
 LRESULT CWSkinCtrl::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
     const CWSCtrlGuard self(this);
     LRESULT result = GetEventCtrl()->_ProcessMessage(message, wParam, lParam, handled);
-    if (handled != 1 && self.IsNotNull() && m_children->GetCount() > 0)
-        result = GetChildren()->ProcessMessage(message, wParam, lParam, handled);
+    if (handled != 1 && self.IsNotNull() && m_children->GetCount() > 0) {
+        const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(GetChildren());
+        result = children->ProcessMessage(message, wParam, lParam, handled);
+    }
     return handled == 1 ? result : 0;
 }
 

@@ -7,7 +7,7 @@ bool CWSkinPostedEvent::IsWanted(const CWSCtrl& sender, int kind) {
 }
 
 void CWSkinPostedEvent::OnPostEvent(int) {
-    const Data data = m_data;
+    const wnd_lib::WLHeld<Data> data(m_data);
     if (_IsNotNull() && data.sender->GetOwner())
         Deliver(*data.sender->GetSkinEvent(), data.sender, data.kind, data.param);
 }

@@ -98,8 +98,10 @@ void CWSkinCtrlList::OnMouseMove(int x, int y, unsigned flags) {
     const CWSCtrlGuard self(this);
     GetEventCtrl()->_OnMouseMove(x, y, flags);
     // Rows do not light up under a dragged one.
-    if (self.IsNotNull() && GetOwnerWnd() && !IsAutoScrollOnEdge())
-        GetChildren()->OnMouseMove(x, y, flags);
+    if (self.IsNull() || !GetOwnerWnd() || IsAutoScrollOnEdge())
+        return;
+    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(GetChildren());
+    children->OnMouseMove(x, y, flags);
 }
 
 void CWSkinCtrlList::_OnMouseMove(int x, int y, unsigned flags) {

@@ -221,32 +221,32 @@ void CWSkinCtrlList::OnSelChange(IWSkin*, int index, CWSCtrl) {
 }
 
 void CWSkinCtrlList::OnCtrlListTopBerthRClickUp(IWSkin*, int index, CWSCtrl item) {
-    GetSkinEvent()->OnCtrlListTopBerthRClickUp(this, index, item);
+    GetSkinEvent()->OnCtrlListTopBerthRClickUp(CWSCtrlLent(this), index, CWSCtrlLent(item));
 }
 
 void CWSkinCtrlList::OnCtrlListTopBerthClickDown(IWSkin*, int index, CWSCtrl item) {
-    GetSkinEvent()->OnCtrlListTopBerthClickDown(this, index, item);
+    GetSkinEvent()->OnCtrlListTopBerthClickDown(CWSCtrlLent(this), index, CWSCtrlLent(item));
 }
 
 void CWSkinCtrlList::OnCtrlListTopBerthClickUp(IWSkin*, int index, CWSCtrl item) {
-    GetSkinEvent()->OnCtrlListTopBerthClickUp(this, index, item);
+    GetSkinEvent()->OnCtrlListTopBerthClickUp(CWSCtrlLent(this), index, CWSCtrlLent(item));
 }
 
 void CWSkinCtrlList::OnMouseEnter(CWSCtrl ctrl) {
     if (IsRow(ctrl) && ctrl->GetEnable() && !IsAutoScrollOnEdge())
-        GetSkinEvent()->OnCtrlListItemMouseEnter(this, ctrl);
+        GetSkinEvent()->OnCtrlListItemMouseEnter(CWSCtrlLent(this), CWSCtrlLent(ctrl));
 }
 
 void CWSkinCtrlList::OnMouseLeave(CWSCtrl ctrl) {
     if (IsRow(ctrl) && ctrl->GetEnable())
-        GetSkinEvent()->OnCtrlListItemMouseLeave(this, ctrl);
+        GetSkinEvent()->OnCtrlListItemMouseLeave(CWSCtrlLent(this), CWSCtrlLent(ctrl));
     else if (ctrl.IsNotNull() && ctrl == m_content)
-        GetSkinEvent()->OnCtrlListMouseLeave(this);
+        GetSkinEvent()->OnCtrlListMouseLeave(CWSCtrlLent(this));
 }
 
 void CWSkinCtrlList::OnSkinCtrlRectChange(CWSCtrl ctrl) {
     if (ctrl.IsNotNull() && ctrl == m_content)
-        GetSkinEvent()->OnCtrlListRectChange(this);
+        GetSkinEvent()->OnCtrlListRectChange(CWSCtrlLent(this));
 }
 
 void CWSkinCtrlList::OnBtnDrag(CWSCtrl btn) {
@@ -256,6 +256,6 @@ void CWSkinCtrlList::OnBtnDrag(CWSCtrl btn) {
 
 void CWSkinCtrlList::OnBtnStateChange(CWSCtrl btn, int state) {
     const CWSCtrlGuard self(this);
-    GetSkinEvent()->OnBtnStateChange(btn, state);
-    self->GetSkinEvent()->OnCtrlListBtnStateChange(self, btn, state);
+    GetSkinEvent()->OnBtnStateChange(CWSCtrlLent(btn), state);
+    self->GetSkinEvent()->OnCtrlListBtnStateChange(CWSCtrlLent(self), CWSCtrlLent(btn), state);
 }

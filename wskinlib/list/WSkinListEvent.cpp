@@ -9,31 +9,31 @@ CImObj CWSkinListEvent::Make(CWSCtrl sender, int kind, int value1, int value2) {
 void CWSkinListEvent::Deliver(CWSkinEvent& listener, const CWSCtrl& sender, int kind, int value1) {
     switch (kind) {
     case kClickDown:
-        return listener.OnListClickItemDown(sender, value1);
+        return listener.OnListClickItemDown(CWSCtrlLent(sender), value1);
     case kClickUp:
-        return listener.OnListClickItemUp(sender, value1);
+        return listener.OnListClickItemUp(CWSCtrlLent(sender), value1);
     case kDblClick:
-        return listener.OnListDblClickItem(sender, value1);
+        return listener.OnListDblClickItem(CWSCtrlLent(sender), value1);
     case kRClickDown:
-        return listener.OnListRClickItemDown(sender, value1);
+        return listener.OnListRClickItemDown(CWSCtrlLent(sender), value1);
     case kRClickUp:
-        return listener.OnListRClickItemUp(sender, value1);
+        return listener.OnListRClickItemUp(CWSCtrlLent(sender), value1);
     case kRDblClick:
-        return listener.OnListRDblClickItem(sender, value1);
+        return listener.OnListRDblClickItem(CWSCtrlLent(sender), value1);
     case kMClickDown:
-        return listener.OnListMClickItemDown(sender, value1);
+        return listener.OnListMClickItemDown(CWSCtrlLent(sender), value1);
     case kMClickUp:
-        return listener.OnListMClickItemUp(sender, value1);
+        return listener.OnListMClickItemUp(CWSCtrlLent(sender), value1);
     case kSelChange:
-        return listener.OnListSelChange(sender);
+        return listener.OnListSelChange(CWSCtrlLent(sender));
     case kTopMostClick:
-        return listener.OnBtnTopMostClickDown(sender, value1, m_value2);
+        return listener.OnBtnTopMostClickDown(CWSCtrlLent(sender), value1, m_value2);
     case kTopClick:
-        return listener.OnBtnTopClickDown(sender, value1, m_value2);
+        return listener.OnBtnTopClickDown(CWSCtrlLent(sender), value1, m_value2);
     case kBottomMostClick:
-        return listener.OnBtnBottomMostClickDown(sender, value1, m_value2);
+        return listener.OnBtnBottomMostClickDown(CWSCtrlLent(sender), value1, m_value2);
     case kBottomClick:
-        return listener.OnBtnBottomClickDown(sender, value1, m_value2);
+        return listener.OnBtnBottomClickDown(CWSCtrlLent(sender), value1, m_value2);
     default:
         return;
     }

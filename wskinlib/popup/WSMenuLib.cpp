@@ -25,14 +25,16 @@ int CWSMenuLib::TrackPopupMenuEx(HWND owner, CImObT<IWSMenuDesc> desc, unsigned 
     CloseMenu(0);
     if (desc.IsNull() || desc->IsAllHidden())
         return CWSMenu::kNoChoice;
-    if (background.IsNull())
-        background = g_skinRes->NewDrawBackImageAlpha();
 
+    // The arguments live in the caller's frame, which a fault in the show may cut short: the menu takes what it keeps.
     const wnd_lib::WLHeld<CImObj> holder(New<CWSMenuObj>());
     CWSMenu& menu = *CWSMenuObj::MenuOf(holder);
     menu.SetMenuDesc(std::move(desc));
     menu.SetMenuDraw(std::move(drawer));
-    menu.SetAlphaSrc(std::move(background));
+    if (background.IsNull())
+        menu.SetAlphaSrc(g_skinRes->NewDrawBackImageAlpha());
+    else
+        menu.SetAlphaSrc(std::move(background));
     menu.SetPlace(anchor ? *anchor : RECT{}, flags, placement);
     menu.SetMenuParam(params);
     return RunMenu(owner, holder);

@@ -242,7 +242,7 @@ void CWSkinComboBoxEx::SetItemOwnerDraw(int ownerDraw) {
     m_edit->SetVisible(0);
     m_face->SetVisible(1);
     if (self.IsNotNull())
-        GetSkinEvent()->OnComboBoxItemOwnerDraw(self, m_face);
+        GetSkinEvent()->OnComboBoxItemOwnerDraw(CWSCtrlLent(self), m_face);
     if (self.IsNotNull())
         InitOwnDrawItem();
 }
@@ -293,8 +293,8 @@ void CWSkinComboBoxEx::PopList() {
     });
     const ListColors& colors = m_listColors;
     const int result = g_ComboBoxListLib->PopComboBoxList(
-        GetOwnerWnd(), corner.x, corner.y, MakePopListParam(), this, token, colors.border, colors.normal, colors.down,
-        colors.hover, colors.text, colors.background, m_listFrameEdge);
+        GetOwnerWnd(), corner.x, corner.y, wnd_lib::WLLent<CImObj>(MakePopListParam()), this, token, colors.border,
+        colors.normal, colors.down, colors.hover, colors.text, colors.background, m_listFrameEdge);
     if (self.IsNotNull())
         HandleRet(result, token);
 }
@@ -314,14 +314,14 @@ CImObT<IImIMap> CWSkinComboBoxEx::MakePopListParam() {
 }
 
 CImObT<CWSComboBoxItemBase> CWSkinComboBoxEx::AddComboBoxItem(int index, CImObj parent) {
-    return GetSkinEvent()->OnComboBoxCreateItem(this, index, std::move(parent));
+    return GetSkinEvent()->OnComboBoxCreateItem(CWSCtrlLent(this), index, std::move(parent));
 }
 
 void CWSkinComboBoxEx::HandleEvent(COMBOBOXLIST_EVENT event, UINT wParam, LONG lParam) {
     if (event != COMBOBOXLIST_HOVER)
         return;
     m_hoverIndex = static_cast<int>(wParam);
-    GetSkinEvent()->OnComboBoxSelChange(this, m_hoverIndex);
+    GetSkinEvent()->OnComboBoxSelChange(CWSCtrlLent(this), m_hoverIndex);
 }
 
 // A list that is replaced is answered twice: by the service, and when its own loop returns.
@@ -339,7 +339,7 @@ void CWSkinComboBoxEx::MakeRet(int result, const wchar_t* textBefore) {
     } else {
         SetCurSel(result);
         if (self.IsNotNull())
-            GetSkinEvent()->OnComboBoxRet(self, result);
+            GetSkinEvent()->OnComboBoxRet(CWSCtrlLent(self), result);
     }
     if (self.IsNotNull())
         ShowOwnerCtrlChildren();

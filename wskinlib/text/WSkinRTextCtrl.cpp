@@ -171,5 +171,5 @@ void CWSkinRTextCtrl::ScrollTo(int pos) {
 
 void CWSkinRTextBtnEvent::Deliver(CWSkinEvent& listener, const CWSCtrl& sender, int kind, int param) {
     if (kind == kClickUp)
-        listener.OnBtnClickUp(sender);
+        listener.OnBtnClickUp(CWSCtrlLent(sender));
 }
