@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "tavlon/wlfaultundo.h"
@@ -66,7 +66,9 @@ namespace {
 /// An entry of the thread's list of exception handlers. The system unwinds the list from the innermost entry; a C++
 /// exception that passes through takes the entry out with the destructor.
 struct UnwindingFrame {
-    UnwindingFrame() : outer(__readfsdword(kHandlerList)) { __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this)); }
+    UnwindingFrame() : outer(__readfsdword(kHandlerList)) {
+        __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
+    }
     ~UnwindingFrame() { __writefsdword(kHandlerList, outer); }
     UnwindingFrame(const UnwindingFrame&) = delete;
     UnwindingFrame& operator=(const UnwindingFrame&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -37,7 +39,13 @@ public:
     using Step = void (*)(void* context);
 
     WLFaultUndo(Step undo, void* context)
-        : m_undo(undo), m_context(context), m_outer(std::exchange(s_innermost, this)) {}
+        : m_undo(undo), m_context(context), m_outer(std::exchange(s_innermost, this)) {
+#ifdef QUILLET_CHECKED
+        const auto* stack = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
+        if (this < stack->StackLimit || this >= stack->StackBase)
+            __builtin_trap();  // a step elsewhere would be run out of the order of the frames
+#endif
+    }
     ~WLFaultUndo() { s_innermost = m_outer; }
     WLFaultUndo(const WLFaultUndo&) = delete;
     WLFaultUndo& operator=(const WLFaultUndo&) = delete;

@@ -401,8 +401,8 @@ TEST_F(ComboBoxTest, TheWindowMayGoWhileTheListIsOpen) {
     EXPECT_TRUE(combo.IsNull());
 }
 
-// The host opens the list from its procedure; the listener of a hover, which the list's loop dispatches, faults, and the
-// guard of the host's procedure catches it.
+// The host opens the list from its procedure; the listener of a hover, which the list's loop dispatches, faults, and
+// the guard of the host's procedure catches it.
 TEST_F(ComboBoxTest, AFaultInsideTheOpenListClosesIt) {
     const DeliberateFaults deliberate;
     struct Watcher : CWSkinEvent {

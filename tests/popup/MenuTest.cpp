@@ -557,8 +557,8 @@ TEST_F(MenuTest, AScriptShowsAMenu) {
     EXPECT_EQ(g_menuLib->OnScriptEvent(3, CImObj::ListOf({owner, menu, 0, 30, 50})).GetInt(), -1);
 }
 
-// The host shows the menu from its procedure; an event of the host's that the menu's loop fires faults, and the guard of
-// the host's procedure catches it.
+// The host shows the menu from its procedure; an event of the host's that the menu's loop fires faults, and the guard
+// of the host's procedure catches it.
 TEST_F(MenuTest, AFaultInsideTheShowEndsItAsCancelled) {
     const DeliberateFaults deliberate;
     FillThreeLevels();

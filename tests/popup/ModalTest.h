@@ -6,10 +6,10 @@
 #include "pellow/wlposter.h"
 #include "pellow/wndlib.h"
 #include "support/SkinTest.h"
-#include "wskinlib/WSkin.h"
 #include "wskinlib/IWSComboBoxList.h"
 #include "wskinlib/IWSMenu.h"
 #include "wskinlib/IWSkinRes.h"
+#include "wskinlib/WSkin.h"
 
 /// A host's own window with a skin, whose procedure runs `react` for `WM_USER`, as a host's command handler does:
 /// whatever faults inside is caught by the guard of the window's hook.

@@ -1,8 +1,8 @@
 #include "Spy.h"
 #include "support/CrashReport.h"
+#include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinBtnDraw.h"
 #include "wskinlib/WSkinBtnX.h"
-#include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinClipWndCtrl.h"
 #include "wskinlib/WSkinScrollBar.h"
 

@@ -1,6 +1,6 @@
 #include "corvane/surface.h"
-#include "wskinlib/IWSkinCtrl.h"
 #include "tavlon/wlfaultundo.h"
+#include "wskinlib/IWSkinCtrl.h"
 #include "wskinlib/WSkinBtnDraw.h"
 #include "wskinlib/WSkinClip.h"
 

@@ -2,9 +2,9 @@
 
 #include "corvane/surface.h"
 #include "tavlon/imlog.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinRes.h"
-#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WSkinBtnDraw.h"
 
 using namespace wnd_lib;

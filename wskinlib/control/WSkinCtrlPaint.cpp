@@ -1,7 +1,7 @@
 #include "corvane/surface.h"
 #include "tavlon/imlog.h"
-#include "wskinlib/IWSkin.h"
 #include "tavlon/wlfaultundo.h"
+#include "wskinlib/IWSkin.h"
 #include "wskinlib/WSkinClip.h"
 #include "wskinlib/WSkinCtrl.h"
 #include "wskinlib/WSkinEvent.h"

@@ -1,8 +1,8 @@
 // Pictures of a whole window, for the host and for the taskbar.
 
 #include "tavlon/imlog.h"
-#include "window/WSkinInternal.h"
 #include "tavlon/wlfaultundo.h"
+#include "window/WSkinInternal.h"
 #include "wskinlib/WSkinWin7Dp.h"
 
 using namespace wnd_lib;

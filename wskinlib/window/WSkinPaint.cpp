@@ -3,8 +3,8 @@
 #include "control/PaintFonts.h"
 #include "pellow/wndlib.h"
 #include "tavlon/imlog.h"
-#include "window/WSkinInternal.h"
 #include "tavlon/wlfaultundo.h"
+#include "window/WSkinInternal.h"
 
 using namespace wnd_lib;
 

@@ -1,7 +1,7 @@
 // The window's shape and transparency.
 
-#include "window/WSkinInternal.h"
 #include "tavlon/wlfaultundo.h"
+#include "window/WSkinInternal.h"
 
 using namespace wnd_lib;
 
