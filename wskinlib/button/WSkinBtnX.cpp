@@ -136,9 +136,12 @@ COLORREF CWSkinBtnExX::GetCtrlRealDrawBk() {
 
 bool CWSkinBtnExX::PaintWithoutCaption(WLDC& dc) {
     const CWSCtrlGuard self(this);
-    const CImObT<IWSkinText> caption = GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(GetTextObj());
     SetTextObj({});
-    TWSkinBtnX::_OnPaint(dc);
+    {
+        const wnd_lib::WLOnCutShort putBack([&] { self->SetTextObj(caption); });
+        TWSkinBtnX::_OnPaint(dc);
+    }
     self->SetTextObj(caption);
     return self.IsNotNull();
 }
