@@ -462,6 +462,10 @@ struct Watcher : CWSkinEvent {
         Fault(posArmed);
         return 1;
     }
+    void OnSkinCtrlKillFocus(CWSCtrl) override {
+        ++losses;
+        Fault(lossArmed);
+    }
     static void Fault(bool armed) {
         int* volatile nowhere = reinterpret_cast<int*>(16);
         if (armed)
@@ -469,8 +473,10 @@ struct Watcher : CWSkinEvent {
     }
     int enters = 0;
     std::vector<int> positions;
+    int losses = 0;
     bool enterArmed = false;
     bool posArmed = false;
+    bool lossArmed = false;
 };
 
 // The host's procedure pumps the input, as a host's wait loop does, and its guard catches the listener's fault.
@@ -485,6 +491,8 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
     IWSkinScrollBar* scroll = bar->QueryScrollBar();
     scroll->SetMax(100);
     scroll->SetPage(50);
+    Spy* focused = Create<Spy>(&skin, parent);
+    focused->SetSkinEvent(&watcher);
     const POINT away = {130, 120};
     const auto dragThumb = [&] {
         scroll->SetPos(0);
@@ -516,6 +524,16 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
              ASSERT_EQ(watcher.positions.size(), 1u) << "the drag ends with its position";
              EXPECT_GT(watcher.positions[0], 0);
          }},
+        // What the host passes by value lives in its own frame, which the fault cuts short too.
+        {"a control's OnSkinCtrlKillFocus", &watcher.lossArmed,
+         [&] {
+             skin.SetCtrlFocus(CWSCtrlLent(focused));
+             skin.SetCtrlFocus({});
+         },
+         [&] {
+             EXPECT_EQ(watcher.losses, 1) << "the control's next loss of the focus is heard";
+             EXPECT_THAT(focused->Take(), ElementsAre("focus", "blur"));
+         }},
     };
     for (const auto& [where, armed, use, check] : cases) {
         SCOPED_TRACE(where);
@@ -527,7 +545,9 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
             AskInHostProcedure(use);
             *armed = false;
             mouse.MoveTo(away);
-            watcher.enters = 0;
+            skin.SetCtrlFocus({});
+            focused->Take();
+            watcher.enters = watcher.losses = 0;
             watcher.positions.clear();
             use();
             check();
@@ -540,6 +560,7 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
     }
     parent->RemoveChild(button);
     parent->RemoveChild(bar);
+    parent->RemoveChild(focused);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@ constexpr unsigned kFocusCheckIntervalMs = 100;
 
 void NotifyFocusLoss(const CWSCtrl& from, const CWSCtrl& to) {
     if (from.IsNotNull())
-        from->GetSkinEvent()->OnSkinCtrlKillFocus(from);
+        from->GetSkinEvent()->OnSkinCtrlKillFocus(CWSCtrlLent(from));
     if (from.IsNotNull())
-        from->GetSkinEvent()->OnSkinCtrlFocusChange(from, to);
+        from->GetSkinEvent()->OnSkinCtrlFocusChange(CWSCtrlLent(from), CWSCtrlLent(to));
 }
 
 bool IsSelfOrAncestor(HWND candidate, HWND wnd) {
@@ -25,10 +25,10 @@ void CWSkinObj::SetCtrlFocus(CWSCtrl ctrl) {
         return;
 
     // A listener that removes the old control or moves the focus comes back here, and is not to hear the same again.
-    if (const CWSCtrl old = m_focus; old.IsNotNull() && old != m_losingFocus) {
+    if (const CWSCtrlGuard old(m_focus); old.IsNotNull() && old != m_losingFocus) {
         const CWSkinRef self(this);
         {
-            const wnd_lib::WLScopedSet losing(m_losingFocus, old, self);
+            const wnd_lib::WLScopedSet<CWSCtrl, CWSkinRef> losing(m_losingFocus, old, self);
             old->OnKillFocus();
             NotifyFocusLoss(old, ctrl);
         }
