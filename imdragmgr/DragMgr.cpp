@@ -73,12 +73,14 @@ void CImDragMgr::BeginDrag(CImObT<IImDragSpace> space, CImObj object) {
     if (space.IsNull() || object.IsNull())
         return;
 
+    // The arguments live in the caller's frame, which a fault in a notification may cut short: the drag takes them.
     const WLOnCutShort abandon([this] { AbandonDrag(); });
     m_data = object;
-    m_object = object;
-    BeginTracking(space, m_objectTimer);
+    m_object = std::exchange(object, {});
+    BeginTracking(std::move(space), m_objectTimer);
     const unsigned generation = m_generation;
-    const CImObT<IImMouseView> view = CImObT<IImDragObject>(object)->GetView();
+    const WLHeld<CImObT<IImDragObject>> dragged(m_object);
+    const CImObT<IImMouseView> view = dragged->GetView();
     if (generation != m_generation)
         return;
     m_view = view;
@@ -93,12 +95,12 @@ void CImDragMgr::BeginWndDrag(CImObT<IImDragSpace> space, HWND wnd, bool flag, i
     m_draggedWnd = TopLevelOf(wnd);
     m_flag = flag;
     m_value = value;
-    BeginTracking(space, m_wndTimer);
+    BeginTracking(std::move(space), m_wndTimer);
 }
 
-void CImDragMgr::BeginTracking(const CImObT<IImDragSpace>& space, CImTimer& timer) {
+void CImDragMgr::BeginTracking(CImObT<IImDragSpace> space, CImTimer& timer) {
     ++m_generation;
-    m_space = space;
+    m_space = std::move(space);
     m_lastPoint = {};
     ::GetCursorPos(&m_lastPoint);
     timer.Start(kPollIntervalMs, this);

@@ -52,7 +52,7 @@ public:
     void OnTimer(WLTimer* timer) override;
 
 private:
-    void BeginTracking(const CImObT<IImDragSpace>& space, CImTimer& timer);
+    void BeginTracking(CImObT<IImDragSpace> space, CImTimer& timer);
     void FinishOnTarget(int cancel);
     void ForgetTracking();
     /// Ends whatever drag runs as cancelled, and tells nobody: what a fault that cuts a notification short leaves.

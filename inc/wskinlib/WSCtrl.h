@@ -26,6 +26,7 @@ public:
     CWSCtrl(IWSkinCtrl* ctrl);
     /// From a reference-counted control or a control's reference object; anything else gives a null handle.
     CWSCtrl(const CImObj& value);
+    CWSCtrl(const CWSCtrl& other, const CImObj** copy) : CImObT(other, copy) {}
 
     IWSkinCtrl* GetCtrl() const { return GetRef()->GetCtrl(); }
     IWSkinCtrl* operator->() const { return GetCtrl(); }

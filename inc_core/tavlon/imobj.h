@@ -54,6 +54,7 @@ public:
     CImObTBase() = default;
     CImObTBase(const CImObTBase&) = default;
     CImObTBase(CImObTBase&& other) noexcept : CImObTBase(std::move(other), other.m_cached) {}
+    CImObTBase(const CImObTBase& other, const CImObj** copy) : CImObj(other, copy), m_cached(other.m_cached) {}
     // Assignment leaves the cache empty: dropping the previous object may destroy this reference, so it comes last.
     CImObTBase& operator=(const CImObTBase& other) {
         CImObj::operator=(other);
@@ -83,6 +84,7 @@ class CImObT : public CImObTBase {
 public:
     CImObT() = default;
     CImObT(const CImObj& value) { SetObj(value); }
+    CImObT(const CImObT& other, const CImObj** copy) : CImObTBase(other, copy) {}
 
     X* operator->() const {
         X* part = Get();

@@ -31,6 +31,8 @@ public:
         other.m_type = IMOBJ_EMPTY;
         other.DropCache();
     }
+    /// A copy that tells `copy` where it lives, for a frame that hands it to a call out by value (`WLLent`).
+    CImObj(const CImObj& other, const CImObj** copy) : CImObj(other) { *copy = this; }
     virtual ~CImObj() { ReleaseHeld(); }
 
     template <std::integral T>

@@ -26,11 +26,13 @@ namespace wnd_lib {
 ///   dispatch of a timer's call-back and the boundary that delivers a sent message do.
 ///
 /// A host that catches faults itself around a direct call into the library, and goes on after one, must do the same:
-/// take `const void* mark = WLFaultUndo::Innermost();` before the call and, in its filter or its handler but before its
-/// own frame is left, call `WLFaultUndo::UndoBackTo(mark)`. A handler that unwinds the frames it abandons (a `__try`
-/// with `__except`, which unwinds before the handler's block runs) needs nothing more when the fault came through one
-/// of the library's ways in. A host that abandons frames without unwinding them, as `longjmp` out of a filter does,
-/// leaves steps behind: the next way into the library drops them unrun, and what they held stays held.
+/// take `const void* mark = WLFaultUndo::Innermost();` before the call and call `WLFaultUndo::UndoBackTo(mark)` in its
+/// exception filter, while the frames that the fault cut short are still in place. By the time an `__except` block
+/// runs they have been unwound and their places reused, so calling it there is too late. Where the fault came through
+/// one of the library's ways in (a message sent or dispatched to a skinned window, a timer's tick), a handler that
+/// unwinds the frames it abandons, as `__except` does, needs nothing more. A host that abandons frames without
+/// unwinding them, as `longjmp` out of a filter does, leaves steps behind: the next way into the library drops them
+/// unrun, and what they held stays held.
 ///
 /// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
 /// they are run. A step gives back and unlinks; it calls no listener.
@@ -152,8 +154,9 @@ private:
 };
 
 /// A reference that a frame passes by value to a call out, `listener->OnChange(WLLent<CWSCtrl>(this))`: the callee's
-/// copy lives in the caller's frame until the call ends, and a fault that cuts the call short lets it go too, with the
-/// lender's own. Only for a temporary of the call's full expression, and only for one call.
+/// copy lives in the caller's frame until the call ends, and a fault that cuts the call short ends that copy as its
+/// scope would have, whatever the callee left in it, and the lender's own. Only for a temporary of the call's full
+/// expression, and only for one call.
 template <class Value>
 class WLLent {
 public:
@@ -163,21 +166,18 @@ public:
     WLLent& operator=(const WLLent&) = delete;
 
     /// The copy that the callee is given.
-    operator Value() const {
-        m_lent = m_value.GetPtr();
-        return m_value;
-    }
+    operator Value() const { return Value(m_value, &m_lent); }
 
 private:
     static void LetGo(void* self) {
         auto& lent = *static_cast<WLLent*>(self);
         if (lent.m_lent)
-            lent.m_lent->_Release();  // the reference of the callee's copy, which no destructor will give back
+            lent.m_lent->~CImObj();  // the frame that would have ended the callee's copy is gone
         lent.m_value = Value();
     }
 
     Value m_value;
-    mutable IImObj* m_lent = nullptr;
+    mutable const CImObj* m_lent = nullptr;
     WLFaultUndo m_undo{LetGo, this};
 };
 

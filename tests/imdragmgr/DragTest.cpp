@@ -39,7 +39,11 @@ class Parcel : public CImOQuery, public IImDragObject {
     IM_CLASS(Parcel, CImOQuery, "TEST")
     IM_PART(IImDragObject)
 
-    CImObT<IImMouseView> GetView() override { return view; }
+    CImObT<IImMouseView> GetView() override {
+        if (const auto callback = std::exchange(viewReaction, {}))
+            callback();
+        return view;
+    }
     void OnDragEnd() override {
         story->push_back("end");
         if (const auto callback = std::exchange(reaction, {}))
@@ -49,6 +53,7 @@ class Parcel : public CImOQuery, public IImDragObject {
     CImObT<IImMouseView> view;
     Story* story = nullptr;
     std::function<void()> reaction;
+    std::function<void()> viewReaction;
 };
 
 class DragTest : public SkinTest {
@@ -62,12 +67,19 @@ protected:
         g_dragMgr->RemoveSpace("parcels");
     }
 
-    void Begin(const CImObT<IImMouseView>& view = {}, std::function<void()> onEnd = {}) {
+    // What a host passes lives in its own frame, which a fault in a notification cuts short too: it keeps nothing
+    // there.
+    void Begin(const CImObT<IImMouseView>& view = {}, std::function<void()> onEnd = {},
+               std::function<void()> onView = {}) {
+        g_dragMgr->BeginDrag(space, NewParcel(view, std::move(onEnd), std::move(onView)));
+    }
+    CImObj NewParcel(const CImObT<IImMouseView>& view, std::function<void()> onEnd, std::function<void()> onView) {
         const CImObT<Parcel> parcel = New<Parcel>();
         parcel->view = view;
         parcel->story = &story;
         parcel->reaction = std::move(onEnd);
-        g_dragMgr->BeginDrag(space, parcel);
+        parcel->viewReaction = std::move(onView);
+        return parcel;
     }
     void DragTo(POINT point) {
         mouse.MoveTo(point);
@@ -212,36 +224,83 @@ TEST_F(DragTest, AFaultInANotificationEndsTheDragWithNoLateDrop) {
     const CImObT<IImMouseView> view = g_mouseViewMgr->CreateView();
     view->SetLayer(0, {0, 0, 30, 20}, SolidImg(30, 20, kRed));
 
+    // The host's own timer on the system's clock, from which it begins or ends a drag itself.
+    struct HostTick : WLTimerEvent {
+        void OnTimer(WLTimer*) override {
+            timer.Stop();
+            done = true;
+            action();
+        }
+        std::function<void()> action;
+        CImTimer timer;
+        bool done = false;
+    };
+    const auto fromHostsTimer = [](std::function<void()> action) {
+        HostTick tick;
+        tick.action = std::move(action);
+        tick.timer.Start(10, &tick);
+        RunMessageLoopUntil([&] { return tick.done; });
+    };
+
     const struct {
         const char* where;
+        int faults;
         std::function<void()> faultingDrag;
+        Story heard;
     } cases[] = {
         {"OnDragEnter",
+         25,
          [&] {
              nearby->reaction = fault;
              Begin(view);
              dragOnto(kOverNear);
-         }},
+         },
+         {"enter near"}},
         {"OnDrop",
+         25,
          [&] {
              Begin(view);
              dragOnto(kOverNear);
              nearby->reaction = fault;
              mouse.Release();
              told("drop near");
-         }},
+         },
+         {"enter near", "drop near"}},
         {"OnDragEnd",
+         25,
          [&] {
              Begin(view, fault);
              dragOnto(kOverNear);
              mouse.Release();
              told("end");
-         }},
+         },
+         {"enter near", "drop near", "end"}},
+        {"GetView, when the host begins the drag", 3, [&] { fromHostsTimer([&] { Begin(view, {}, fault); }); }, {}},
+        {"OnDrop, when the host ends the drag",
+         3,
+         [&] {
+             Begin(view);
+             dragOnto(kOverNear);
+             nearby->reaction = fault;
+             fromHostsTimer([] { g_dragMgr->EndDrag(0); });
+         },
+         {"enter near", "drop near"}},
+        {"OnDrop, when the host ends a window's drag",
+         3,
+         [&] {
+             g_dragMgr->BeginWndDrag(space, window.Handle(), true, 1);
+             dragOnto(kOverFar);
+             distant->reaction = fault;
+             fromHostsTimer([] { g_dragMgr->EndWndDrag(0); });
+             EXPECT_TRUE(g_dragMgr->GetCurSpace().IsNull());
+             EXPECT_FALSE(g_dragMgr->GetDragFlag());
+         },
+         {"enter far", "drop far"}},
     };
-    for (const auto& [where, faultingDrag] : cases) {
+    for (const auto& [where, faults, faultingDrag, heard] : cases) {
         SCOPED_TRACE(where);
         Census before;
-        for (int round = 0; round <= 25; ++round) {
+        for (int round = 0; round <= faults; ++round) {
             if (round == 1)
                 before = Census::Take();
             story.clear();
@@ -251,9 +310,7 @@ TEST_F(DragTest, AFaultInANotificationEndsTheDragWithNoLateDrop) {
             EXPECT_FALSE(view->HasWnd()) << "the view has gone";
             mouse.Release();
             RunMessageLoopUntil([] { return false; }, 100);  // for a late drop
-            const Story cutShort = std::exchange(story, {});
-            EXPECT_EQ(std::ranges::count(cutShort, "drop near"), where == std::string("OnDragEnter") ? 0 : 1);
-            EXPECT_EQ(std::ranges::count(cutShort, "end"), where == std::string("OnDragEnd") ? 1 : 0);
+            EXPECT_EQ(std::exchange(story, {}), heard) << "nothing more is heard of the drag";
 
             mouse.Press(kNowhere);
             Begin(view);
@@ -264,8 +321,8 @@ TEST_F(DragTest, AFaultInANotificationEndsTheDragWithNoLateDrop) {
             EXPECT_FALSE(g_dragMgr->IsDragging());
         }
         const Census after = Census::Take();
-        EXPECT_EQ(after.objects, before.objects) << "over 25 faults";
-        EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over 25 faults";
+        EXPECT_EQ(after.objects, before.objects) << "over " << faults << " faults";
+        EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over " << faults << " faults";
     }
 }
 

@@ -453,8 +453,10 @@ namespace {
 
 /// Hears what a button and a scroll bar say, and writes through a null pointer when it is armed.
 struct Watcher : CWSkinEvent {
-    void OnMouseEnter(CWSCtrl) override {
+    void OnMouseEnter(CWSCtrl ctrl) override {
         ++enters;
+        if (keeps)
+            kept = std::move(ctrl);
         Fault(enterArmed);
     }
     int ScrollPos(CWSCtrl, int pos) override {
@@ -474,6 +476,8 @@ struct Watcher : CWSkinEvent {
     int enters = 0;
     std::vector<int> positions;
     int losses = 0;
+    bool keeps = false;
+    CWSCtrl kept;
     bool enterArmed = false;
     bool posArmed = false;
     bool lossArmed = false;
@@ -561,6 +565,22 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
     parent->RemoveChild(button);
     parent->RemoveChild(bar);
     parent->RemoveChild(focused);
+}
+
+// The handle that a listener is given is its own: it may keep it, moved away, and still fault.
+TEST_F(FaultTest, AListenerMayKeepTheHandleThatItWasGivenAndThenFault) {
+    Watcher watcher;
+    watcher.keeps = watcher.enterArmed = true;
+    const CWSCtrl button = Create<CWSkinBtnX>(&skin, parent);
+    button->SetFromLTWH(70, 10, 40, 30, 1);
+    button->SetSkinEvent(&watcher);
+    mouse.MoveTo({130, 120});
+    AskInHostProcedure([&] { mouse.MoveTo(CentreOf(button)); });
+    mouse.MoveTo({130, 120});
+    EXPECT_EQ(watcher.kept, button);
+    parent->RemoveChild(button);
+    EXPECT_TRUE(watcher.kept.IsNull()) << "the kept handle outlives its control";
+    watcher.kept = {};
 }
 
 }  // namespace

@@ -340,7 +340,7 @@ CImObT<IImWStr> TWSkinBtn<Base>::GetToolTipStrW() {
 
     const CWSCtrlGuard self(this);
     CImObT<IImWStr> text;
-    owner->GetSkinEvent()->OnBtnGetToolTipStr(self, text);
+    owner->GetSkinEvent()->OnBtnGetToolTipStr(CWSCtrlLent(self), text);
     return text->IsEmpty() && self.IsNotNull() ? m_tipText : text;
 }
 

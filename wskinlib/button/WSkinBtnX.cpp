@@ -111,7 +111,7 @@ void TWSkinBtnX<Btn>::_OnPaint(WLDC& dc) {
         return;
 
     const CWSCtrlGuard self(this);
-    if (const CImObj paint = this->GetScriptValue(); paint.IsNotNull()) {
+    if (const wnd_lib::WLHeld<CImObj> paint(this->GetScriptValue()); paint.IsNotNull()) {
         IWSkin* owner = this->GetOwner();
         paint.CallBack(nullptr, CImObj::ListOf({owner ? owner->GetCurPaintDC() : CImObj(), this->GetRefObj()}));
     } else if (CImObT<IWSkinCtrlDraw> draw = GetBtnDraw(m_curDraw); draw.IsNotNull()) {

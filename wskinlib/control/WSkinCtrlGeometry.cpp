@@ -56,7 +56,7 @@ void CWSkinCtrl::UpdateCtrlRect() {
     if (self.IsNotNull() && GetRect() != old) {
         m_lastRect = old;
         OnCtrlRectChange();
-        self->GetSkinEvent()->OnSkinCtrlRectChange(self);
+        self->GetSkinEvent()->OnSkinCtrlRectChange(CWSCtrlLent(self));
     }
     if (self.IsNotNull())
         m_lastRect = GetRect();

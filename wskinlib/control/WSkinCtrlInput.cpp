@@ -146,7 +146,7 @@ void CWSkinCtrl::SetVisible(int visible) {
     const CWSCtrlGuard self(this);
     self->ResetState();
     self->ShowCtrlWnd(visible);
-    self->GetSkinEvent()->OnSkinCtrlVisibleChange(self);
+    self->GetSkinEvent()->OnSkinCtrlVisibleChange(CWSCtrlLent(self));
     self->GetParent()->Invalidate();
 }
 

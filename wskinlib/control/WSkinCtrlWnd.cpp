@@ -24,7 +24,7 @@ void CWSkinCtrl::FixWndCtrlRgn() {
 
     const CWSCtrlGuard self(this);
     WLRect wndRect;
-    const int given = GetOwner()->GetSkinEvent()->OnFixWndCtrlRgn(self, &wndRect);
+    const int given = GetOwner()->GetSkinEvent()->OnFixWndCtrlRgn(CWSCtrlLent(self), &wndRect);
     if (!self->GetOwner())
         return;
     if (!given) {

@@ -55,7 +55,7 @@ int CWSEdit::HasEditFocus() {
 int CWSEdit::InsertTextW(const wchar_t* text, int pos) {
     const CWSCtrlGuard self(this);
     const std::wstring copy = g_strHelp->NotNull(text);  // it may be this edit's own, which the listener can change
-    return GetSkinEvent()->OnEditCanInsert(self, copy.c_str(), pos) && self.IsNotNull() &&
+    return GetSkinEvent()->OnEditCanInsert(CWSCtrlLent(self), copy.c_str(), pos) && self.IsNotNull() &&
            InsertUnasked(copy.c_str(), pos);
 }
 
@@ -75,7 +75,7 @@ int CWSEdit::DeleteText(int pos, int count) {
 
 void CWSEdit::NotifyChange() {
     InitCharSize();
-    GetSkinEvent()->OnEditChange(this);
+    GetSkinEvent()->OnEditChange(CWSCtrlLent(this));
 }
 
 void CWSEdit::Clear() {
@@ -131,7 +131,8 @@ void CWSEdit::InsertTextByCursor(const wchar_t* text) {
     CCmd command;
     command.m_text = text;
     CImObT<IImWStr> replacement;
-    if (!GetSkinEvent()->OnEditCanInsertByCursor(self, command.m_text.c_str(), GetCursorPos(), &replacement) ||
+    if (!GetSkinEvent()->OnEditCanInsertByCursor(CWSCtrlLent(self), command.m_text.c_str(), GetCursorPos(),
+                                                 &replacement) ||
         self.IsNull())
         return;
     if (replacement.IsNotNull())
@@ -140,7 +141,7 @@ void CWSEdit::InsertTextByCursor(const wchar_t* text) {
     const int room = std::max(m_state.maxWord, 0) - GetCurLen();
     if (m_state.maxWord != kNoLimit && room < std::ssize(command.m_text)) {
         command.m_text.resize(std::max(room, 0));
-        GetSkinEvent()->OnEditMaxLength(self);
+        GetSkinEvent()->OnEditMaxLength(CWSCtrlLent(self));
         if (self.IsNull())
             return;
     }
@@ -256,7 +257,7 @@ int CWSEditNumber::InsertTextW(const wchar_t* text, int pos) {
     const bool full = m_fullLength > 0 && GetCurLen() >= m_fullLength;
     const std::wstring content = std::wstring(full ? L"" : m_dataBuf.GetPtr()) + g_strHelp->NotNull(text);
     const CWSCtrlGuard self(this);
-    if (!GetSkinEvent()->OnEditCanInsert(self, content.c_str(), 0) || self.IsNull())
+    if (!GetSkinEvent()->OnEditCanInsert(CWSCtrlLent(self), content.c_str(), 0) || self.IsNull())
         return 0;
     ClearText();
     return self.IsNotNull() && InsertUnasked(content.c_str(), 0);

@@ -239,9 +239,9 @@ void CWSEdit::CheckMouseRegion(int x, int y) {
     const CWSCtrlGuard self(this);
     if (wasInside) {
         OnMouseLeave();
-        self->GetSkinEvent()->OnMouseLeave(self);
+        self->GetSkinEvent()->OnMouseLeave(CWSCtrlLent(self));
     } else {
         OnMouseEnter();
-        self->GetSkinEvent()->OnMouseEnter(self);
+        self->GetSkinEvent()->OnMouseEnter(CWSCtrlLent(self));
     }
 }

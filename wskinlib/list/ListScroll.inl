@@ -311,7 +311,7 @@ long TWSListCtrl<Base, Interface, Rows>::MouseWheeler_Proc(int x, int y, short d
 
     handled = 1;
     const CWSCtrlGuard self(this);
-    this->GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(self, x, y, delta, keys);
+    this->GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(CWSCtrlLent(self), x, y, delta, keys);
     self->OnMouseWheel(x, y, delta, keys);
     return 0;
 }

@@ -152,7 +152,7 @@ void CWSkinCtrlList::LayOut(bool reportStates) {
     if (pass.IsCurrent())
         SetScrollRange(m_scrollBar, total, GetViewHeight(), m_fv);
     if (self.IsNotNull() && m_fv != entryFV)
-        GetSkinEvent()->OnCtrlListScroll(self, m_fv);
+        GetSkinEvent()->OnCtrlListScroll(CWSCtrlLent(self), m_fv);
     thumbDrag.Resume();
     if (self.IsNotNull())
         RefreshHover();

@@ -24,7 +24,7 @@ int CWSkinCtrlList::SetFV(int fv) {
 void CWSkinCtrlList::ScrollTo(int fv, void (CWSkinCtrlList::*update)()) {
     const CWSCtrlGuard self(this);
     m_fv = std::max(fv, 0);
-    GetSkinEvent()->OnCtrlListScroll(self, m_fv);
+    GetSkinEvent()->OnCtrlListScroll(CWSCtrlLent(self), m_fv);
     if (self.IsNotNull())
         (this->*update)();
 }
@@ -150,7 +150,7 @@ long CWSkinCtrlList::MouseWheeler_Proc(int x, int y, short delta, unsigned keys,
         return 0;
     handled = 1;
     const CWSCtrlGuard self(this);
-    GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(self, x, y, delta, keys);
+    GetOwner()->GetSkinEvent()->OnSkinCtrlMouseWheel(CWSCtrlLent(self), x, y, delta, keys);
     self->OnMouseWheel(x, y, delta, keys);
     return 0;
 }

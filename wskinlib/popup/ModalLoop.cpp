@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "tavlon/wlfaultundo.h"
-
 namespace {
 
 /// A sent message can end the popup without waking the loop, so it never waits for long.
@@ -32,10 +30,7 @@ std::optional<int> Pump(const wnd_lib::WLWndBase& popup, const std::function<boo
 
 void RunModalLoop(const wnd_lib::WLWndBase& popup, const std::function<void()>& end,
                   const std::function<bool()>& stale) {
-    const std::optional<int> exitCode = [&] {
-        const wnd_lib::WLOnCutShort ending([&] { end(); });
-        return Pump(popup, stale);
-    }();
+    const std::optional<int> exitCode = Pump(popup, stale);
     end();
     if (exitCode)
         ::PostQuitMessage(*exitCode);

@@ -50,7 +50,8 @@ int CWSComboBoxListLib::PopComboBoxList(HWND owner, int x, int y, CImObj param, 
         return CWSComboBoxList::kNoRow;
 
     const std::string key = kKeyPrefix + std::to_string(m_popCount++);
-    const wnd_lib::WLHeld<CImObT<CWSComboBoxList>> list(New<CWSComboBoxList>(param));
+    // The argument lives in the caller's frame, which a fault in the loop may cut short: the list takes it.
+    const wnd_lib::WLHeld<CImObT<CWSComboBoxList>> list(New<CWSComboBoxList>(std::exchange(param, {})));
     if (list.IsNull())
         return CWSComboBoxList::kNoRow;
     list->SetOwner(owner, call, token);

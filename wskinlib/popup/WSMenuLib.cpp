@@ -36,7 +36,7 @@ int CWSMenuLib::TrackPopupMenuEx(HWND owner, CImObT<IWSMenuDesc> desc, unsigned 
     else
         menu.SetAlphaSrc(std::move(background));
     menu.SetPlace(anchor ? *anchor : RECT{}, flags, placement);
-    menu.SetMenuParam(params);
+    menu.SetMenuParam(std::exchange(params, {}));
     return RunMenu(owner, holder);
 }
 

@@ -1,6 +1,7 @@
 #include "wskinlib/WSkinComboBoxEx.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "popup/Picture.h"
 #include "tavlon/imtimer.h"
@@ -264,6 +265,7 @@ void CWSkinComboBoxEx::InitOwnDrawItem() {
 void CWSkinComboBoxEx::OnBtnClickUp(CWSCtrl btn) {
     if (btn.IsNull() || btn != m_dropBtn)
         return;
+    std::puts("OnBtnClickUp start -- ");
     if (!GetEnable())
         return;
     if (!IsPopComboBoxList())

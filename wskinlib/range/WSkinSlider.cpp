@@ -142,7 +142,7 @@ void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
     const CWSCtrlGuard self(this);
     if (m_showValueTip)
         ctrl->QueryBtn()->SetToolTipStrW(std::to_wstring(m_value).c_str());
-    self->GetSkinEvent()->OnSliderPosChange(self);
+    self->GetSkinEvent()->OnSliderPosChange(CWSCtrlLent(self));
 }
 
 void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
@@ -166,7 +166,7 @@ void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
     if (!HeraldPress(m_resets, moveThumb, [&] { return self.IsNotNull(); }))
         return;
     Invalidate();
-    GetSkinEvent()->OnBtnClickDown(self);
+    GetSkinEvent()->OnBtnClickDown(CWSCtrlLent(self));
 }
 
 void CWSkinSlider::_ResetState() {
@@ -182,13 +182,13 @@ void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
         const CWSCtrlGuard self(this);
         m_value = m_markValue;
         UpdateThumb(0);
-        self->GetSkinEvent()->OnSliderThumbDown(self);
+        self->GetSkinEvent()->OnSliderThumbDown(CWSCtrlLent(self));
     }
 }
 
 void CWSkinSlider::OnBtnSliderClickUp(CWSCtrl /*btn*/) {
     m_pressed = false;
-    GetSkinEvent()->OnSliderThumbUp(this);
+    GetSkinEvent()->OnSliderThumbUp(CWSCtrlLent(this));
 }
 
 WLRect CWSkinSlider::TrackRect() {

@@ -61,7 +61,7 @@ void CWSkinSpinCtrl::OnBtnClickRepeat(CWSCtrl btn) {
     const CWSCtrlGuard self(this);
     const int old = NumberIn(m_buddy);
     int value = Saturate(std::int64_t{old} + (down ? -1 : 1));
-    const auto offer = [&] { GetSkinEvent()->OnSpinValueChange(self, &value); };
+    const auto offer = [&] { GetSkinEvent()->OnSpinValueChange(CWSCtrlLent(self), &value); };
     if (!HeraldPress(m_resets, offer, [&] { return self.IsNotNull(); }))
         return;  // the listener ended the press
     if (value != old)

@@ -96,7 +96,7 @@ void CWSkinGif::OnTimer(WLTimer* timer) {
 void CWSkinGif::OnLoaded() {
     m_loadTimer.Stop();
     const CWSCtrlGuard self(this);
-    GetSkinEvent()->OnGifPlayEnd(self);
+    GetSkinEvent()->OnGifPlayEnd(CWSCtrlLent(self));
     // An immediate redraw lacks what lies behind the control, so it takes a background of the control's own.
     if (self.IsNotNull())
         Invalidate(m_bkColor == kNoColor ? WSKIN_REDRAW_INVALIDATE : WSKIN_REDRAW_IMMEDIATE);

@@ -147,12 +147,12 @@ void CWSTableCtrl::OnBtnClickUp(CWSCtrl btn) {
         return;
 
     const CWSCtrlGuard self(this);
-    if (GetSkinEvent()->OnTableHeaderClick(self, column) == 1)
+    if (GetSkinEvent()->OnTableHeaderClick(CWSCtrlLent(self), column) == 1)
         return;
-    self->GetSkinEvent()->OnTableSortChanging(self, column);
+    self->GetSkinEvent()->OnTableSortChanging(CWSCtrlLent(self), column);
     // An unmarked label is descending, so the first click on a column sorts ascending.
     if (self.IsNotNull() && column < GetColCount())
         SortByColumn(column, m_columns[column].label->QueryListLabelBtn()->GetSortDirection() == 0);
-    self->GetSkinEvent()->OnTableSortChange(self, column);
-    self->GetSkinEvent()->OnTableSorted(self);
+    self->GetSkinEvent()->OnTableSortChange(CWSCtrlLent(self), column);
+    self->GetSkinEvent()->OnTableSorted(CWSCtrlLent(self));
 }

@@ -117,7 +117,7 @@ void CWSkinTextX::GetTextRect(RECT* rect) {
 
 void CWSkinTextX::AdjustWidth(int extra, int rightMargin) {
     const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
-    const CWSCtrl ctrl = m_ctrl;
+    const CWSCtrlGuard ctrl(m_ctrl);
     if (ctrl.IsNull() || ctrl->OnTextObjAdjustWidth(extra, rightMargin))
         return;
 
