@@ -69,15 +69,18 @@ CImObT<IImDragSpace> CImDragMgr::RemoveSpace(const char* name) {
 }
 
 void CImDragMgr::BeginDrag(CImObT<IImDragSpace> space, CImObj object) {
+    // The arguments live in the caller's frame, which a fault in a notification may cut short: this frame takes them
+    // first, before the drag under way is ended.
+    const WLHeld<CImObT<IImDragSpace>> newSpace(std::exchange(space, {}));
+    const WLHeld<CImObj> data(std::exchange(object, {}));
     EndDrag(0);
-    if (space.IsNull() || object.IsNull())
+    if (newSpace.IsNull() || data.IsNull())
         return;
 
-    // The arguments live in the caller's frame, which a fault in a notification may cut short: the drag takes them.
     const WLOnCutShort abandon([this] { AbandonDrag(); });
-    m_data = object;
-    m_object = std::exchange(object, {});
-    BeginTracking(std::move(space), m_objectTimer);
+    m_data = data;
+    m_object = data;
+    BeginTracking(newSpace, m_objectTimer);
     const unsigned generation = m_generation;
     const WLHeld<CImObT<IImDragObject>> dragged(m_object);
     const CImObT<IImMouseView> view = dragged->GetView();
@@ -88,14 +91,15 @@ void CImDragMgr::BeginDrag(CImObT<IImDragSpace> space, CImObj object) {
 }
 
 void CImDragMgr::BeginWndDrag(CImObT<IImDragSpace> space, HWND wnd, bool flag, int value) {
+    const WLHeld<CImObT<IImDragSpace>> newSpace(std::exchange(space, {}));
     EndWndDrag(0);
-    if (space.IsNull())
+    if (newSpace.IsNull())
         return;
 
     m_draggedWnd = TopLevelOf(wnd);
     m_flag = flag;
     m_value = value;
-    BeginTracking(std::move(space), m_wndTimer);
+    BeginTracking(newSpace, m_wndTimer);
 }
 
 void CImDragMgr::BeginTracking(CImObT<IImDragSpace> space, CImTimer& timer) {

@@ -35,7 +35,8 @@ namespace wnd_lib {
 /// unrun, and what they held stays held.
 ///
 /// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
-/// they are run. A step gives back and unlinks; it calls no listener.
+/// they are run. A step gives back, unlinks and ends what its frame had opened, and tells no listener about it; letting
+/// go of a popup may still make the system activate the window below, and of a host's object, run its destructor.
 class TAVLON_API WLFaultUndo {
 public:
     using Step = void (*)(void* context);

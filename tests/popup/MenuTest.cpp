@@ -564,8 +564,8 @@ TEST_F(MenuTest, AFaultInsideTheShowEndsItAsCancelled) {
     FillThreeLevels();
     wnd_lib::WLWndPoster poster;
     HostWindow host;
-    // What the host passes lives in its own frame, which the fault cuts short too: it passes nothing that it keeps.
-    host.react = [&] { g_menuLib->TrackPopupMenuEx(host, menu, flags, &anchor, placement, {}, {}, {}); };
+    params->SetAt(WSMENU_PARAM_FLIP, 1);
+    host.react = [&] { g_menuLib->TrackPopupMenuEx(host, menu, flags, &anchor, placement, drawer, {}, params); };
 
     Census before;
     for (int round = 0; round <= 25; ++round) {

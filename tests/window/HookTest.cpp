@@ -528,10 +528,9 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
              ASSERT_EQ(watcher.positions.size(), 1u) << "the drag ends with its position";
              EXPECT_GT(watcher.positions[0], 0);
          }},
-        // What the host passes by value lives in its own frame, which the fault cuts short too.
         {"a control's OnSkinCtrlKillFocus", &watcher.lossArmed,
          [&] {
-             skin.SetCtrlFocus(CWSCtrlLent(focused));
+             skin.SetCtrlFocus(focused);
              skin.SetCtrlFocus({});
          },
          [&] {

@@ -52,7 +52,7 @@ CImObj CWSkinBtnExEvent::MakeEvent(CWSCtrl btn, int kind, int param) {
 void CWSkinBtnExEvent::Deliver(CWSkinEvent& listener, const CWSCtrl& btn, int kind, int param) {
     TraceClick(*btn->GetOwner(), kind);
     if (kind == kSliderClickUp)
-        listener.OnBtnSliderClickUp(btn);
+        listener.OnBtnSliderClickUp(CWSCtrlLent(btn));
     else
         CWSkinBtnEvent::Deliver(listener, btn, kind, param);
 }

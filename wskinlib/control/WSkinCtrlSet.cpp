@@ -84,7 +84,7 @@ void PaintChild(WLDC& dc, const CWSCtrl& child) {
     }
     if (HasOwnListener(child)) {
         const CWSDCClipLock clip(dc, rect, child->GetOwner(), CWSDCClipLock::kNested);
-        child->GetSkinEvent()->OnSkinCtrlPainted(dc, child);
+        child->GetSkinEvent()->OnSkinCtrlPainted(dc, CWSCtrlLent(child));
     }
 }
 

@@ -85,7 +85,7 @@ void CWSkinCtrlList::ShowDragView(int index, const CWSCtrl& row, const CWSCtrl& 
     const POINT grip = rect.PtInRect(pressed) ? pressed : GetPointer();
 
     lifted->ResetState();
-    CImObT<IImMouseView> view = self->GetSkinEvent()->OnCtrlListGetDragView(CWSCtrlLent(self), index, row);
+    CImObT<IImMouseView> view = self->GetSkinEvent()->OnCtrlListGetDragView(CWSCtrlLent(self), index, CWSCtrlLent(row));
     if (view.IsNull())
         view = MakeRowView(lifted, {grip.x - rect.left, grip.y - rect.top});
     if (self.IsNull() || row.IsNull() || m_drag.item != row)
@@ -123,7 +123,7 @@ void CWSkinCtrlList::_OnMouseMove(int x, int y, unsigned flags) {
 void CWSkinCtrlList::ProcessDrag(const POINT& point) {
     const CWSCtrlGuard self(this);
     const int wasRunning = IsAutoScrollOnEdge();
-    GetSkinEvent()->OnCtrlListDrag(CWSCtrlLent(self), m_drag.item);
+    GetSkinEvent()->OnCtrlListDrag(CWSCtrlLent(self), CWSCtrlLent(m_drag.item));
     if (self.IsNull() || IsAutoScrollOnEdge() != wasRunning)
         return;
 
@@ -193,7 +193,7 @@ void CWSkinCtrlList::StopDrag(int pos) {
             DropRow(drag.parked, pos);
     }
     if (wasRunning)
-        self->GetSkinEvent()->OnCtrlListDragEnd(CWSCtrlLent(self), pos, drag.fromIndex, drag.item);
+        self->GetSkinEvent()->OnCtrlListDragEnd(CWSCtrlLent(self), pos, drag.fromIndex, CWSCtrlLent(drag.item));
     if (drag.retired && drag.parked->GetParent() == holder)
         holder->RemoveChild(drag.parked);
     self->QueryCtrlList()->SetDragRect({});

@@ -224,7 +224,7 @@ void CWSkinCtrlList::ShowRow(const LayoutPass& pass, const Placement& place) {
     if (canGoOn())
         UpdateItemOnShow(row);
     if (canGoOn())
-        GetSkinEvent()->OnCtrlListItemShow(pass.Self(), row, place.index);
+        GetSkinEvent()->OnCtrlListItemShow(CWSCtrlLent(pass.Self()), CWSCtrlLent(row), place.index);
     if (canGoOn())
         row->SetVisible(1);
 }

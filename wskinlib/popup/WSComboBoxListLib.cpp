@@ -42,16 +42,18 @@ CWSComboBoxListLib* CWSComboBoxListLib::GetInstance() {
 int CWSComboBoxListLib::PopComboBoxList(HWND owner, int x, int y, CImObj param, IIComboBoxListCtrlCall* call,
                                         UINT token, COLORREF border, COLORREF normal, COLORREF down, COLORREF hover,
                                         COLORREF text, COLORREF background, int frameEdge) {
+    // The argument lives in the caller's frame, which a fault in the loop, or in answering a list it replaces, may cut
+    // short: this frame takes it first.
+    const wnd_lib::WLHeld<CImObj> rows(std::exchange(param, {}));
     const TWSWeak<IIComboBoxListCtrlCall> caller(call);
     for (const CImObT<CWSComboBoxList>& replaced : OpenLists())
         replaced->GetCall()->HandleRet(CWSComboBoxList::kNoRow, replaced->GetToken());
     CloseComboBoxList();
-    if (param.IsNull() || (call && !caller))
+    if (rows.IsNull() || (call && !caller))
         return CWSComboBoxList::kNoRow;
 
     const std::string key = kKeyPrefix + std::to_string(m_popCount++);
-    // The argument lives in the caller's frame, which a fault in the loop may cut short: the list takes it.
-    const wnd_lib::WLHeld<CImObT<CWSComboBoxList>> list(New<CWSComboBoxList>(std::exchange(param, {})));
+    const wnd_lib::WLHeld<CImObT<CWSComboBoxList>> list(New<CWSComboBoxList>(rows));
     if (list.IsNull())
         return CWSComboBoxList::kNoRow;
     list->SetOwner(owner, call, token);

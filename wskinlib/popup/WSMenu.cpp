@@ -189,6 +189,7 @@ void CWSMenu::Close() {
     const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     if (std::exchange(m_closing, true))
         return;
+    const wnd_lib::WLOnCutShort reopen([this] { m_closing = false; });
     CloseSubMenu();
     DestroyWindow();
 }

@@ -22,21 +22,24 @@ int CWSMenuLib::TrackPopupMenu(HWND owner, CImObT<IWSMenuDesc> desc, unsigned fl
 
 int CWSMenuLib::TrackPopupMenuEx(HWND owner, CImObT<IWSMenuDesc> desc, unsigned flags, const RECT* anchor,
                                  unsigned placement, CImObj drawer, CImObj background, CImObj params) {
+    // The arguments live in the caller's frame, which a fault in the show, or in closing the last one, may cut short:
+    // this frame takes them first.
+    using wnd_lib::WLHeld;
+    const WLHeld<CImObT<IWSMenuDesc>> items(std::exchange(desc, {}));
+    const WLHeld<CImObj> face(std::exchange(drawer, {}));
+    const WLHeld<CImObj> picture(std::exchange(background, {}));
+    const WLHeld<CImObj> settings(std::exchange(params, {}));
     CloseMenu(0);
-    if (desc.IsNull() || desc->IsAllHidden())
+    if (items.IsNull() || items->IsAllHidden())
         return CWSMenu::kNoChoice;
 
-    // The arguments live in the caller's frame, which a fault in the show may cut short: the menu takes what it keeps.
-    const wnd_lib::WLHeld<CImObj> holder(New<CWSMenuObj>());
+    const WLHeld<CImObj> holder(New<CWSMenuObj>());
     CWSMenu& menu = *CWSMenuObj::MenuOf(holder);
-    menu.SetMenuDesc(std::move(desc));
-    menu.SetMenuDraw(std::move(drawer));
-    if (background.IsNull())
-        menu.SetAlphaSrc(g_skinRes->NewDrawBackImageAlpha());
-    else
-        menu.SetAlphaSrc(std::move(background));
+    menu.SetMenuDesc(items);
+    menu.SetMenuDraw(face);
+    menu.SetAlphaSrc(picture.IsNull() ? g_skinRes->NewDrawBackImageAlpha() : CImObj(picture));
     menu.SetPlace(anchor ? *anchor : RECT{}, flags, placement);
-    menu.SetMenuParam(std::exchange(params, {}));
+    menu.SetMenuParam(settings);
     return RunMenu(owner, holder);
 }
 

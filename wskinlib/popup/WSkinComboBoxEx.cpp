@@ -243,7 +243,7 @@ void CWSkinComboBoxEx::SetItemOwnerDraw(int ownerDraw) {
     m_edit->SetVisible(0);
     m_face->SetVisible(1);
     if (self.IsNotNull())
-        GetSkinEvent()->OnComboBoxItemOwnerDraw(CWSCtrlLent(self), m_face);
+        GetSkinEvent()->OnComboBoxItemOwnerDraw(CWSCtrlLent(self), CWSCtrlLent(m_face));
     if (self.IsNotNull())
         InitOwnDrawItem();
 }
@@ -285,7 +285,8 @@ void CWSkinComboBoxEx::PopList() {
     GetOwner()->GetWnd().ClientToScreen(&corner);
 
     const CWSCtrlGuard self(this);
-    // A list cut short by a fault is closed by its loop; the box then looks closed and keeps its text, telling nobody.
+    // A list cut short by a fault has ended with its loop; the box then looks closed and keeps its text, telling
+    // nobody.
     const wnd_lib::WLOnCutShort closed([&] {
         if (self.IsNull())
             return;

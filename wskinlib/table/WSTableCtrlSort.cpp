@@ -139,7 +139,7 @@ void CWSTableCtrl::OnBtnClickUp(CWSCtrl btn) {
     if (btn.IsNull())
         return;
     if (btn == m_selAllBox) {
-        GetSkinEvent()->OnTableBtnClickUp(btn);
+        GetSkinEvent()->OnTableBtnClickUp(CWSCtrlLent(btn));
         return;
     }
     const int column = static_cast<int>(std::ranges::find(m_columns, btn, &Column::label) - m_columns.begin());

@@ -292,8 +292,8 @@ bool CWSTreeCtrl::MayChangeExpand(const Node& node, int expand, int hint) {
     const auto canChange = [&] { return node->GetExpand() != expand && FindIndexNear(node->GetLstItem(), hint) != -1; };
     const CWSCtrlGuard self(this);
     // The listener may rebuild the tree, or expand the node itself, so the test is repeated.
-    return canChange() && GetSkinEvent()->OnTreeCanExpand(CWSCtrlLent(self), node, expand) && self.IsNotNull() &&
-           canChange();
+    return canChange() && GetSkinEvent()->OnTreeCanExpand(CWSCtrlLent(self), wnd_lib::WLLent<CImObj>(node), expand) &&
+           self.IsNotNull() && canChange();
 }
 
 bool CWSTreeCtrl::ChangeExpand(const Node& node, int expand, int hint) {

@@ -20,7 +20,9 @@ bool IsSelfOrAncestor(HWND candidate, HWND wnd) {
 
 }  // namespace
 
-void CWSkinObj::SetCtrlFocus(CWSCtrl ctrl) {
+void CWSkinObj::SetCtrlFocus(CWSCtrl target) {
+    // The argument lives in the caller's frame, which a fault in a listener may cut short: this frame takes it.
+    const CWSCtrlGuard ctrl(std::exchange(target, {}));
     if (ctrl == m_focus)
         return;
 
@@ -42,7 +44,7 @@ void CWSkinObj::SetCtrlFocus(CWSCtrl ctrl) {
     if (ctrl.IsNull())
         return;
     const CWSkinRef self(this);
-    ctrl->GetSkinEvent()->OnSkinCtrlSetFocus(ctrl);
+    ctrl->GetSkinEvent()->OnSkinCtrlSetFocus(CWSCtrlLent(ctrl));
     if (self && m_focus == ctrl)
         ctrl->OnSetFocus();
 }
@@ -72,7 +74,7 @@ void CWSkinObj::OnSetFocus() {
     }
     focus->OnSetFocus();
     if (focus.IsNotNull())
-        focus->GetSkinEvent()->OnSkinCtrlSetFocus(focus);
+        focus->GetSkinEvent()->OnSkinCtrlSetFocus(CWSCtrlLent(focus));
 }
 
 void CWSkinObj::DoKillFocus() {

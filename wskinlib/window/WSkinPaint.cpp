@@ -104,7 +104,10 @@ WLRect CWSkinObj::GetPaintRect() {
 
 void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
     const CWSkinRef self(this);
-    if (!IsCreate() || GetSkinEvent()->OnSkinCustomPaint(dc, ctrl) || !IsLive(self))
+    if (!IsCreate())
+        return;
+    const int paintedByListener = GetSkinEvent()->OnSkinCustomPaint(dc, CWSCtrlLent(ctrl));
+    if (paintedByListener || !IsLive(self))
         return;
 
     const WLDC target(dc);

@@ -199,7 +199,7 @@ CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
     if (focus.IsNull())
         return PassOn(message);
     ScreenToClient(&point);
-    GetSkinEvent()->OnSkinCtrlMouseWheel(focus, point.x, point.y, delta, keys);
+    GetSkinEvent()->OnSkinCtrlMouseWheel(CWSCtrlLent(focus), point.x, point.y, delta, keys);
     focus->OnMouseWheel(point.x, point.y, delta, keys);
     return 0;
 }
