@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "FaultGuard.h"
+#include "corvane/crashreport.h"
 #include "tavlon/imlog.h"
 #include "tavlon/immortal.h"
 #include "tavlon/wlfaultundo.h"
@@ -47,6 +47,13 @@ void ForgetHook(HWND wnd, const WLWndHook* hook) {
 WNDPROC ReplaceProc(HWND wnd, WNDPROC procedure, bool wide) {
     const auto setLong = wide ? ::SetWindowLongPtrW : ::SetWindowLongPtrA;
     return reinterpret_cast<WNDPROC>(setLong(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+/// The first fault of the process that a hook catches goes to the crash reporter.
+void ReportFirstFault(const EXCEPTION_POINTERS* fault) {
+    static bool reported = false;
+    if (!std::exchange(reported, true))
+        _Qo_UnhandledExceptionFilterEx(fault);
 }
 
 bool CarriesKeystroke(UINT message) {
@@ -129,7 +136,8 @@ LRESULT WLWndHook::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     auto call = [&] {
         result = (m_wideCalls ? ::CallWindowProcW : ::CallWindowProcA)(m_replacedProc, m_hWnd, message, wParam, lParam);
     };
-    if (CallGuarded([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call))
+    if (WLFaultUndo::CallCatchingFaults([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call,
+                                        ReportFirstFault))
         return result;
     if (CarriesKeystroke(message))
         wParam = lParam = 0;  // it may belong to a password

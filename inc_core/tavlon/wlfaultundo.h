@@ -18,21 +18,20 @@ namespace wnd_lib {
 /// A fault abandons the frames between it and whoever catches it without running their destructors. An object of
 /// automatic storage that links itself into longer-lived state, such as a pass over a child set or a paint's context,
 /// or that sets a flag or a mode around a call out (`WLScopedSet`), holds one of these as its last member: while it
-/// lives, a fault that cuts its frame short runs `undo(context)` with the abandoned frames still in place, innermost
-/// step first, whoever catches the fault:
-/// - the hook's fault guard (`WLWndHook::ProcessMessage`) runs the steps inside it before it answers;
-/// - every way into the library from the system (its window procedures, timer ticks and message hooks, see
-///   `CallFromSystem`) runs the steps inside it when a handler outside the library unwinds past it, as the system's
-///   dispatch of a timer's call-back and the boundary that delivers a sent message do.
+/// lives, a handler that catches the fault further out and unwinds the frames it abandons, as `__except`, the system's
+/// dispatch of a timer's call-back and the boundary that delivers a sent message all do, runs `undo(context)` as the
+/// unwinding passes the frame, innermost step first. That holds however the frame was entered: through one of the
+/// library's window procedures or timers, from a host's own timer procedure, window procedure or handler, or from a
+/// host's call-back that the library called. Nothing is asked of the host:
+/// - on x86 each step is itself an entry of the thread's list of exception handlers, so the unwinding calls it;
+/// - on x64 the unwinding calls the handler of every frame of the library that holds a step, and that handler runs the
+///   steps of the frame and of the frames inside it (`UndoUnwoundFrame`); a host's own steps in a frame of the host's
+///   run when the unwinding reaches the library frame or the way in (`CallFromSystem`) outside them.
 ///
-/// A host that catches faults itself around a direct call into the library, and goes on after one, must do the same:
-/// take `const void* mark = WLFaultUndo::Innermost();` before the call and call `WLFaultUndo::UndoBackTo(mark)` in its
-/// exception filter, while the frames that the fault cut short are still in place. By the time an `__except` block
-/// runs they have been unwound and their places reused, so calling it there is too late. Where the fault came through
-/// one of the library's ways in (a message sent or dispatched to a skinned window, a timer's tick), a handler that
-/// unwinds the frames it abandons, as `__except` does, needs nothing more. A host that abandons frames without
-/// unwinding them, as `longjmp` out of a filter does, leaves steps behind: the next way into the library drops them
-/// unrun, and what they held stays held.
+/// A step that faults itself is logged, and the steps after it run all the same. A step runs once: where a filter has
+/// run it early (`UndoBackTo`), as the hook's fault guard does, the unwinding passes it by. A handler that abandons
+/// frames without unwinding them, as `__builtin_longjmp` out of a filter does, leaves steps behind: the next way into
+/// the library drops them unrun, and what they held stays held.
 ///
 /// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
 /// they are run. A step gives back, unlinks and ends what its frame had opened, and tells no listener about it; letting
@@ -70,15 +69,65 @@ public:
     static WLFaultUndo* Innermost() { return s_innermost; }
     /// Runs every step that lies deeper in the stack than `mark`, innermost first: the steps of the frames that a
     /// fault cuts short when it is caught in the frame that holds `mark`, or those inside the step `mark`. A null mark
-    /// runs every step.
+    /// runs every step. A host's filter need not call it, since the unwinding runs the steps; one that does, with
+    /// `const void* mark = Innermost();` taken before the call, runs them while the frames are still in place, and the
+    /// unwinding that follows finds nothing more to run.
     static void UndoBackTo(const void* mark);
 
-    /// Calls `function(context)` as a way into the library from the system. When a handler outside the library
-    /// unwinds past it, the undo steps inside it run; steps that frames abandoned without unwinding left below it are
-    /// dropped unrun.
+    /// Calls `function(context)` as a way into the library from the system. Steps that frames abandoned without
+    /// unwinding left below it are dropped unrun; when a handler outside unwinds past it, the steps inside it have run.
     static void CallFromSystem(void (*function)(void*), void* context);
 
+    /// Calls `function(context)` and answers false when a fault ended it: the steps inside it have run, and `onFault`,
+    /// when given, was told of the fault first, while its frames were still in place. C++ exceptions and codes below
+    /// the error codes (a debugger's messages) pass on.
+    static bool CallCatchingFaults(void (*function)(void*), void* context,
+                                   void (*onFault)(const EXCEPTION_POINTERS*) = nullptr);
+
+#ifdef _WIN64
+    /// What the C++ handler of each of the library's frames does first: while a fault's unwinding passes the frame,
+    /// runs the steps that it and the frames inside it hold.
+    static void UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATCHER_CONTEXT* dispatch);
+#endif
+
+#ifndef _WIN64
+    /// An entry of the thread's list of exception handlers, which the library's own frames link while they live. The
+    /// list runs from deeper to shallower places in the stack, so an entry that lies above the list's head, which
+    /// only a step later in the same frame as the head's can, stays out of it: the head's step runs it.
+    struct HandlerEntry {
+        using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
+
+        explicit HandlerEntry(Handler handler) : outer(__readfsdword(kHandlerList)), handler(handler) {
+            if (reinterpret_cast<DWORD>(this) < outer)
+                __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
+        }
+        /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
+        /// leaves the list as it is: the unwinding takes it out.
+        ~HandlerEntry() {
+            if (__readfsdword(kHandlerList) == reinterpret_cast<DWORD>(this))
+                __writefsdword(kHandlerList, outer);
+        }
+        HandlerEntry(const HandlerEntry&) = delete;
+        HandlerEntry& operator=(const HandlerEntry&) = delete;
+
+        static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
+
+        DWORD outer;
+        Handler handler;
+    };
+#endif
+
 private:
+    /// Takes the innermost step off the chain and runs it, answering which it was.
+    static const WLFaultUndo* UndoInnermost();
+    /// Runs the steps inside `step` and then `step`, if it is still on the chain.
+    static void UndoThrough(const WLFaultUndo* step);
+
+#ifndef _WIN64
+    static EXCEPTION_DISPOSITION OnUnwind(EXCEPTION_RECORD* record, void* entry, CONTEXT*, void*);
+
+    HandlerEntry m_entry{OnUnwind};  // first, so that the entry is the step
+#endif
     Step m_undo;
     void* m_context;
     WLFaultUndo* m_outer;

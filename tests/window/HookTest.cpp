@@ -1,3 +1,5 @@
+#include <csetjmp>
+
 #include "Spy.h"
 #include "support/CrashReport.h"
 #include "wskinlib/IWSkinRes.h"
@@ -445,6 +447,218 @@ TEST_F(FaultTest, AFaultCaughtByAnInnerGuardLeavesTheOuterWalkUnderWay) {
     EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
     EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
     parent->RemoveChild(second);
+}
+
+/// Runs a call at the next tick of a timer procedure of the host's own, which the system's dispatch calls.
+class HostTimerProc {
+public:
+    HostTimerProc() : m_id(::SetTimer(nullptr, 0, 10, OnTick)) {}
+    ~HostTimerProc() { ::KillTimer(nullptr, m_id); }
+    HostTimerProc(const HostTimerProc&) = delete;
+    HostTimerProc& operator=(const HostTimerProc&) = delete;
+
+    void RunAtNextTick(const std::function<void()>& call) {
+        s_call = call;
+        const int ticks = s_ticks;
+        EXPECT_TRUE(RunMessageLoopUntil([&] { return s_ticks > ticks; }));
+        s_call = {};
+    }
+
+private:
+    static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
+        if (const auto call = std::exchange(s_call, {})) {
+            ++s_ticks;
+            call();
+        }
+    }
+
+    UINT_PTR m_id;
+    static inline std::function<void()> s_call;
+    static inline int s_ticks = 0;
+};
+
+/// A window of the host's that is neither skinned nor one of the library's, and runs a call when it is resized.
+class PlainWnd {
+public:
+    PlainWnd() {
+        WNDCLASSW type = {};
+        type.lpfnWndProc = Procedure;
+        type.hInstance = ::GetModuleHandleW(nullptr);
+        type.lpszClassName = L"QuilletPlainHost";
+        ::RegisterClassW(&type);  // fails harmlessly when a test before has registered it
+        m_hWnd = ::CreateWindowExW(0, type.lpszClassName, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                   type.hInstance, nullptr);
+    }
+    ~PlainWnd() { ::DestroyWindow(m_hWnd); }
+    PlainWnd(const PlainWnd&) = delete;
+    PlainWnd& operator=(const PlainWnd&) = delete;
+
+    /// Runs `call` in the `WM_SIZE` that `SetWindowPos` sends.
+    void RunAtResize(const std::function<void()>& call) {
+        s_onSize = call;
+        m_width = m_width == 100 ? 150 : 100;
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_width, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_FALSE(s_onSize) << "the window heard its new size";
+        s_onSize = {};
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_SIZE) {
+            if (const auto call = std::exchange(s_onSize, {}))
+                call();
+        }
+        return ::DefWindowProcW(wnd, message, wParam, lParam);
+    }
+
+    HWND m_hWnd = nullptr;
+    int m_width = 100;
+    static inline std::function<void()> s_onSize;
+};
+
+/// Catches a fault in `call` as a host's own handler would: it unwinds what it abandons, and asks nothing of the
+/// library. Answers whether the call ended by itself.
+jmp_buf g_hostLanding;
+
+[[noreturn]] void LandInTheHostsCatch() {
+    longjmp(g_hostLanding, 1);
+}
+
+/// Goes on from an access violation as though the faulting code had called the host's catch.
+LONG CALLBACK SendToTheHostsCatch(EXCEPTION_POINTERS* fault) {
+    if (fault->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
+        return EXCEPTION_CONTINUE_SEARCH;
+    CONTEXT& context = *fault->ContextRecord;
+#ifdef _WIN64
+    context.Rsp -= sizeof(DWORD64);
+    *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip;
+    context.Rip = reinterpret_cast<DWORD64>(LandInTheHostsCatch);
+#else
+    context.Esp -= sizeof(DWORD);
+    *reinterpret_cast<DWORD*>(context.Esp) = context.Eip;
+    context.Eip = reinterpret_cast<DWORD>(LandInTheHostsCatch);
+#endif
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+bool CatchAsAHostWould(const std::function<void()>& call) {
+    const PVOID handler = ::AddVectoredExceptionHandler(1, SendToTheHostsCatch);
+    if (setjmp(g_hostLanding)) {
+        ::RemoveVectoredExceptionHandler(handler);
+        return false;
+    }
+    call();
+    ::RemoveVectoredExceptionHandler(handler);
+    return true;
+}
+
+// However the host came into the library, what the library's frames set, linked or held comes back once the fault in
+// the host's code beneath them is caught, with nothing asked of the host.
+TEST_F(FaultTest, AFaultBeneathAWayInOfTheHostsIsUndoneWhoeverCatchesIt) {
+    struct : CWSkinEvent {
+        void OnBtnStateChange(CWSCtrl, int) override {
+            int* volatile nowhere = reinterpret_cast<int*>(16);
+            if (std::exchange(armed, false))
+                *nowhere = 1;
+        }
+        bool armed = false;
+    } faulting;
+    const CWSCtrl button = Create<CWSkinBtnX>(&skin, parent);
+    button->SetFromLTWH(70, 10, 40, 30, 1);
+    button->SetSkinEvent(&faulting);
+    button->QueryBtn()->SetStateChangeData(1);  // so that it reports its states
+    HostTimerProc timerProc;
+    PlainWnd plain;
+
+    using Call = std::function<void()>;
+    const struct {
+        const char* where;
+        std::function<void(const Call&)> enter;
+    } waysIn[] = {
+        {"the host's own timer procedure", [&](const Call& call) { timerProc.RunAtNextTick(call); }},
+        {"a plain window's procedure", [&](const Call& call) { plain.RunAtResize(call); }},
+        {"the host's own handler around a direct call", [&](const Call& call) { CatchAsAHostWould(call); }},
+    };
+    const struct {
+        const char* what;
+        Call arm;
+        Call call;
+    } faults[] = {
+        {"a listener", [&] { faulting.armed = true; }, [&] { parent->SetEnable(0); }},
+        {"a host's override",
+         [&] {
+             spy->react = [&] {
+                 spy->react = {};
+                 fault();
+             };
+         },
+         [&] { parent->ResetState(); }},
+    };
+    for (const auto& [where, enter] : waysIn) {
+        for (const auto& [what, arm, call] : faults) {
+            SCOPED_TRACE(std::string(what) + " beneath " + where);
+            const Census before = Census::Take();
+            arm();
+            enter(call);
+            EXPECT_FALSE(faulting.armed || spy->react) << "the fault happened";
+            EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+            EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+            parent->SetEnable(1);
+
+            int finished = 0;
+            for (int round = 0; round < 10; ++round) {
+                enter([&] {
+                    parent->RemoveChild(Create<Spy>(&skin, parent));
+                    ++finished;
+                });
+            }
+            EXPECT_EQ(finished, 10);
+            EXPECT_EQ(Census::Take().objects, before.objects);
+        }
+    }
+    parent->RemoveChild(button);
+}
+
+// A step that faults is logged, and every other step still runs, once.
+TEST_F(FaultTest, AStepThatFaultsKeepsNoOtherStepFromRunning) {
+    WalkingTimer ticking(parent);
+    const auto tick = [&] {
+        const int ticks = ticking.ticks;
+        return RunMessageLoopUntil([&] { return ticking.ticks > ticks; });
+    };
+    const struct {
+        const char* where;
+        std::function<void()> deliver;
+    } cases[] = {
+        {"a timer's tick on the system's clock", [&] { tick(); }},
+        {"the hook's guard", [&] { AskInHostProcedure([&] { parent->ResetState(); }); }},
+    };
+    for (const auto& [where, deliver] : cases) {
+        SCOPED_TRACE(where);
+        int outer = 0, faulty = 0, inner = 0;
+        bool flag = false;
+        spy->react = [&] {
+            spy->react = {};
+            const wnd_lib::WLOnCutShort outerStep([&] { ++outer; });
+            const wnd_lib::WLOnCutShort faultyStep([&] {
+                ++faulty;
+                fault();
+            });
+            const wnd_lib::WLScopedSet setFlag(flag, true);
+            const wnd_lib::WLOnCutShort innerStep([&] { ++inner; });
+            fault();
+        };
+        const LogCapture log;
+        deliver();
+        EXPECT_EQ(inner, 1);
+        EXPECT_FALSE(flag);
+        EXPECT_EQ(faulty, 1);
+        EXPECT_EQ(outer, 1);
+        EXPECT_TRUE(log.Contains("a step faulted"));
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+        EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+        EXPECT_TRUE(tick()) << "the timer ticks again";
+    }
 }
 
 }  // namespace

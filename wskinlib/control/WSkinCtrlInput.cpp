@@ -164,5 +164,6 @@ void CWSkinCtrl::SetEnable(int enable) {
         m_enabled = enable;
         ResetState();
     }
-    self->GetChildren()->SetEnable(enable);
+    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(self->GetChildren());
+    children->SetEnable(enable);
 }
