@@ -19,9 +19,10 @@ install(DIRECTORY examples/hello DESTINATION examples)
 install(FILES README.md DESTINATION .)
 
 configure_file(cmake/quilletConfig.cmake.in quilletConfig.cmake @ONLY)
+configure_file(cmake/quilletCheckLink.cmake.in quilletCheckLink.cmake @ONLY)
 write_basic_package_version_file(quilletConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/quilletConfig.cmake ${PROJECT_BINARY_DIR}/quilletConfigVersion.cmake
-        DESTINATION lib/cmake/quillet)
+        ${PROJECT_BINARY_DIR}/quilletCheckLink.cmake DESTINATION lib/cmake/quillet)
 
 set(package_name quillet-${PROJECT_VERSION})
 set(package_stage ${PROJECT_BINARY_DIR}/stage)

@@ -9,7 +9,7 @@ string(REPLACE "<TARGET_IMPLIB>" "<TARGET_IMPLIB>.new"
 # Everything that a program needs beside it when it runs.
 add_custom_target(runtime)
 
-# The toolchain's DLLs that every module imports: the unwinder that they share, and the threads library that it uses.
+# The toolchain's DLLs that every module imports: first the unwinder that they share, then the threads library it uses.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(QUILLET_TOOLCHAIN_DLLS libgcc_s_seh-1.dll libwinpthread-1.dll)
 else()

@@ -27,7 +27,8 @@ if(NOT QUILLET_CHECKED)
 endif()
 foreach(folder IN LISTS test_folders)
     quillet_add_program(test_${folder} FOLDER tests/${folder} COMPILE_LIKE test_pch LIBRARIES support)
-    add_test(NAME test_${folder} COMMAND test_${folder} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    add_test(NAME test_${folder} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} COMMAND
+             ${PROJECT_SOURCE_DIR}/scripts/run-test ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:test_${folder}>)
     set_tests_properties(test_${folder} PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
 endforeach()
 

@@ -21,16 +21,46 @@ shows_its_button() {
     [[ $(import -window root -crop 1x1+310+305 -format '%[fx:b > 0.7 && r < 0.3]' info:) == 1 ]]
 }
 
-# Does what a new user would: unpacks the zip elsewhere, builds hello against it, sees its window and closes it.
+# build_against FOLDER SOURCE BUILD: builds the project in SOURCE against the package unpacked in FOLDER/quillet.
+build_against() {
+    cmake -S "$2" -B "$3" -G Ninja --log-level=WARNING -DCMAKE_SYSTEM_NAME=Windows \
+        -DCMAKE_CXX_COMPILER=i686-w64-mingw32-g++-posix -DCMAKE_PREFIX_PATH="$1/quillet" >&2
+    cmake --build "$3"
+}
+
+# refused_when_linked FOLDER OPTIONS PROBLEM: hello's program, linked with OPTIONS in place of what the guide says, does
+# not build, and the build says PROBLEM and how to link it.
+refused_when_linked() {
+    local host=$1/host${2// /}
+    mkdir "$host"
+    cat >"$host/CMakeLists.txt" <<END
+cmake_minimum_required(VERSION 3.25)
+project(host CXX)
+find_package(quillet 1 REQUIRED)
+add_executable(host WIN32 ../quillet/examples/hello/main.cpp)
+target_link_libraries(host PRIVATE quillet::quillet)
+target_link_options(host PRIVATE -municode $2)
+quillet_copy_runtime(host)
+END
+    ! build_against "$1" "$host" "$host/build" >"$host/build.log" 2>&1 ||
+        die "a host linked with '$2' was built; it is in $host"
+    local said
+    said=$(tr -s ' \n' ' ' <"$host/build.log") # CMake wraps the message
+    [[ $said == *"host.exe $3"*"Link it with -static-libstdc++ -shared-libgcc"* ]] ||
+        die "a host linked with '$2' was refused without saying why; see $host/build.log"
+}
+
+# Does what a new user would: unpacks the zip elsewhere, builds hello against it, sees its window and closes it. Also
+# sees the package refuse a program linked so that it would end at its first throw, or would not start.
 try_package() {
     need_packages xdotool
     local folder hello
     folder=$(mktemp -d)
     (cd "$folder" && cmake -E tar xf "$1" && mv quillet-* quillet)
-    cmake -S "$folder/quillet/examples/hello" -B "$folder/build" -G Ninja --log-level=WARNING \
-        -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPILER=i686-w64-mingw32-g++-posix \
-        -DCMAKE_PREFIX_PATH="$folder/quillet" >&2
-    cmake --build "$folder/build" >&2
+    build_against "$folder" "$folder/quillet/examples/hello" "$folder/build" >&2
+    refused_when_linked "$folder" -static "does not import libgcc_s_dw2-1.dll: it has an unwinder of its own"
+    refused_when_linked "$folder" "" "imports libstdc++-6.dll, which the package does not ship"
+    say "the package refuses a host linked with -static, or without -static-libstdc++"
 
     builds=(product)
     choose_runnable_builds
