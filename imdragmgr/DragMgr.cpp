@@ -130,7 +130,7 @@ void CImDragMgr::EndDrag(int cancel) {
     if (generation == m_generation)
         ForgetTracking();
 
-    const CImObj ended[] = {std::move(m_data), std::move(m_object)};
+    const WLHeld<CImObj> ended[] = {WLHeld<CImObj>(std::move(m_data)), WLHeld<CImObj>(std::move(m_object))};
     g_mouseViewMgr->HideView(std::exchange(m_view, {}));
 }
 
@@ -167,7 +167,7 @@ void CImDragMgr::AbandonDrag() {
     m_flag = false;
     m_value = 0;
     m_raisedTarget = false;
-    const CImObj ended[] = {std::move(m_data), std::move(m_object)};
+    const WLHeld<CImObj> ended[] = {WLHeld<CImObj>(std::move(m_data)), WLHeld<CImObj>(std::move(m_object))};
     g_mouseViewMgr->HideView(std::exchange(m_view, {}));
 }
 
@@ -191,7 +191,7 @@ void CImDragMgr::TickObjectDrag(bool held) {
     const WLHeld<CImObT<IImDragObject>> object(m_object);
     GetDragView()->MoveTo(m_lastPoint.x, m_lastPoint.y);
 
-    const TWSWeak<IImDropTarget> found = TargetUnderCursor(TopLevelOf(::WindowFromPoint(m_lastPoint)));
+    const WLHeld<TWSWeak<IImDropTarget>> found(TargetUnderCursor(TopLevelOf(::WindowFromPoint(m_lastPoint))));
     if (running() && found.Get() != m_target.Get()) {
         if (m_target)
             object->OnLeaveTarget(m_target.Get());
@@ -225,7 +225,7 @@ void CImDragMgr::TickWndDrag(bool held) {
         return;
     }
 
-    const TWSWeak<IImDropTarget> found = TargetUnderCursor(topLevel);
+    const WLHeld<TWSWeak<IImDropTarget>> found(TargetUnderCursor(topLevel));
     if (running() && found.Get() != m_target.Get()) {
         LeaveTarget();
         if (running() && found) {

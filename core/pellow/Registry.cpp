@@ -5,6 +5,7 @@
 #include "Services.h"
 #include "pellow/pellow.h"
 #include "tavlon/immortal.h"
+#include "tavlon/wlfaultundo.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ private:
         return found;
     }
 
-    void Close(const std::vector<CImObj>& windows) const {
+    // The list lives in the caller's frame, which a fault in a window's end may cut short: this frame takes it.
+    void Close(std::vector<CImObj> found) const {
+        const wnd_lib::WLHeld<std::vector<CImObj>> windows(std::move(found));
         for (const CImObj& value : windows) {
             CPellow* wnd = CImObT<CPellow>(value).Get();
             if (Has(wnd))  // an earlier window's handlers may have closed it

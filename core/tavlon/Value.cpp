@@ -4,6 +4,7 @@
 
 #include "tavlon/imcontainers.h"
 #include "tavlon/imstring.h"
+#include "tavlon/wlfaultundo.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ CImObj CImObj::Call(unsigned id, const CImObj& args) const {
 }
 
 CImObj CImObj::Call(unsigned id, const CImObj& args, int& handled) const {
-    const CImObj callee(*this);
+    const wnd_lib::WLHeld<CImObj> callee(*this);
     if (IImObj* object = callee.GetPtr())
         return object->_Call(id, args, handled);
     handled = 0;
@@ -164,7 +165,7 @@ CImObj CImObj::Call(unsigned id, const CImObj& args, int& handled) const {
 }
 
 CImObj CImObj::CallBack(const char* name, const CImObj& args) const {
-    const CImObj callee(*this);
+    const wnd_lib::WLHeld<CImObj> callee(*this);
     IImObj* object = callee.GetPtr();
     return object && object->_IsNotNull() ? object->_CallBack(name, args) : CImObj();
 }

@@ -25,6 +25,7 @@ class QUILLET_API TWSListCtrl : public Base,
                                 public IImMouseWheeler {
 public:
     using Row = typename Rows::Row;
+    using HeldRow = typename Rows::Held;
 
     TWSListCtrl() = default;
     /// A row belongs to one list.
@@ -142,8 +143,8 @@ public:
     /// A page step moves one row, and a step up at the top still answers 1.
     int ScrollLineUp(CWSCtrl bar) override;
     int ScrollLineDown(CWSCtrl bar) override;
-    int ScrollPageUp(CWSCtrl bar) override { return ScrollLineUp(bar); }
-    int ScrollPageDown(CWSCtrl bar) override { return ScrollLineDown(bar); }
+    int ScrollPageUp(CWSCtrl bar) override { return ScrollLineUp(CWSCtrlLent(bar)); }
+    int ScrollPageDown(CWSCtrl bar) override { return ScrollLineDown(CWSCtrlLent(bar)); }
     int ScrollPos(CWSCtrl bar, int pos) override;
     int ScrollTrack(CWSCtrl bar, int pos) override;
 

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "tavlon/imcontainers.h"
+#include "tavlon/wlfaultundo.h"
 #include "wskinlib/WLListCtrlItem.h"
 
 // The two row stores of `TWSListCtrl`. `Insert` and `Take` trust their index; `GetAt` takes any, and where there is no
-// row it answers one that does nothing.
+// row it answers one that does nothing. `Held` is a row as a frame holds it across a call to the host's row.
 
 class CWSPlainRows {
 public:
     using Row = wnd_lib::WLListCtrlItem*;
+    using Held = Row;
 
     void Open() {}
     void Close() {}
@@ -40,6 +42,7 @@ private:
 class CWSCountedRows {
 public:
     using Row = CImObT<WLListCtrlExItem>;
+    using Held = wnd_lib::WLHeld<Row>;
 
     void Open() { m_items = g_tavlon->NewStlVector(); }
     void Close() { m_items.Clear(); }

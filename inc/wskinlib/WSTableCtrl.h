@@ -140,5 +140,6 @@ class QUILLET_API CWSTableCtrlEx : public CWSTableCtrl {
 
 private:
     template <class... Args>
-    int TellIfScrolled(int scrolled, int (CWSkinEvent::*notification)(Args...), Args... args);
+    int TellIfScrolled(int scrolled, int (CWSkinEvent::*notification)(CWSCtrl, Args...), const CWSCtrl& bar,
+                       Args... args);
 };

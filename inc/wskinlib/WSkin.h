@@ -162,7 +162,7 @@ public:
     // Popups
     void PopupToolTip(CWSToolTipEvent* source, int x, int y, const char* text, int delayMs) override;
     void PopupToolTipW(CWSToolTipEvent* source, int x, int y, const wchar_t* text, int delayMs) override;
-    void CloseToolTip(CWSToolTipEvent* source) override { GetToolTipPopup()->CloseToolTip(source); }
+    void CloseToolTip(CWSToolTipEvent* source) override { m_toolTip->CloseToolTip(source); }
     CImObT<IWSToolTipPopup> GetToolTipPopup() override { return m_toolTip; }
     int IsMenuOpen() override;
     void CloseMenu() override;
@@ -226,7 +226,8 @@ private:
     void EndCapture();
     void CheckMouse();
 
-    void SetCaptionBtn(CaptionRole role, const CWSCtrl& btn);
+    /// Takes `btn` out of the setter's argument, which lives in its caller's frame.
+    void SetCaptionBtn(CaptionRole role, CWSCtrl& btn);
     void SwapCaptionBtns(CaptionRole hide, CaptionRole show);
     void ShowFromCaption(int command);
     void SetCloseKey(CloseKey key, int on);

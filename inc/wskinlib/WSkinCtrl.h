@@ -281,7 +281,7 @@ private:
     CWSCtrl m_outer;
     CWSCtrl m_focusAccept;
     TWSUncopied<CImObT<IWSCtrlRef>> m_ref;
-    TWSUncopied<CImObT<IWSCtrlSet>> m_children;
+    TWSUncopied<CImObT<IWSCtrlSet>> m_children;  ///< each pass over it keeps it alive: a call on it holds no reference
     CWSkinEvent* m_listener = nullptr;
     TWSWeak<const CWSLifetime> m_listenerLife;  ///< a counted part can outlive the control that listens to it
 

@@ -8,7 +8,7 @@ class QUILLET_API CWSkinCtrlEx : public CImOQuery, public CWSkinCtrl {
     IM_CLASS(CWSkinCtrlEx, CImOQuery, "QUILLET")
 
     /// Creates `ctrl` under `parent` (null: the root of `skin`) and lists it there. Answers it, or an empty value.
-    static CImObj InternalNewObj(CImObT<CWSkinCtrlEx> ctrl, IWSkin* skin, CWSCtrl parent, int index);
+    static CImObj InternalNewObj(CImObj ctrl, IWSkin* skin, CWSCtrl parent, int index);
 
     int _IsNull() override { return 1; }
     using CImOQuery::_IsNotNull;

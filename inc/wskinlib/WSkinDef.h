@@ -6,6 +6,7 @@
 
 #include "corvane/wldc.h"
 #include "tavlon/imobj.h"
+#include "tavlon/wlfaultundo.h"
 #include "tavlon/wlgeometry.h"
 
 #ifdef QUILLET_BUILD
@@ -95,3 +96,6 @@ class IWSkin;
 
 /// The guard for windows: it turns null when a call out has deleted the skin object.
 using CWSkinRef = TWSWeak<IWSkin>;
+/// The guard for windows as a frame holds it, `const CWSkinGuard self(this);`: a fault that cuts the frame short lets
+/// it go too. Only for a local.
+using CWSkinGuard = wnd_lib::WLHeld<CWSkinRef>;

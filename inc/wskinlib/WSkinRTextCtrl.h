@@ -83,8 +83,8 @@ public:
     int ScrollLineUp(CWSCtrl bar) override;
     int ScrollLineDown(CWSCtrl bar) override;
     /// A page is one line too.
-    int ScrollPageUp(CWSCtrl bar) override { return ScrollLineUp(std::move(bar)); }
-    int ScrollPageDown(CWSCtrl bar) override { return ScrollLineDown(std::move(bar)); }
+    int ScrollPageUp(CWSCtrl bar) override { return ScrollLineUp(CWSCtrlLent(std::move(bar))); }
+    int ScrollPageDown(CWSCtrl bar) override { return ScrollLineDown(CWSCtrlLent(std::move(bar))); }
     int ScrollPos(CWSCtrl bar, int pos) override;
     int ScrollTrack(CWSCtrl bar, int pos) override;
 

@@ -23,7 +23,9 @@ QUILLET_API bool CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, const CWSCtrl& par
 ///
 /// Nothing is made when there is nowhere to put it, so such a failure uses up no tip id.
 template <class X>
-X* Create(IWSkin* skin, CWSCtrl parent, int index = -1) {
+X* Create(IWSkin* skin, CWSCtrl given, int index = -1) {
+    // Making a control may reach a host's code, and the argument lives in the caller's frame: this frame takes it.
+    CWSCtrlGuard parent(std::exchange(given, {}));
     if (!wskin_detail::ResolveParent(skin, parent))
         return nullptr;
     X* ctrl = CReleaseObj<X>::New();

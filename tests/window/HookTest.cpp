@@ -2,6 +2,7 @@
 
 #include "Spy.h"
 #include "support/CrashReport.h"
+#include "tavlon/imscript.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSkinBtnDraw.h"
 #include "wskinlib/WSkinBtnX.h"
@@ -794,6 +795,182 @@ TEST_F(FaultTest, AListenerMayKeepTheHandleThatItWasGivenAndThenFault) {
     parent->RemoveChild(button);
     EXPECT_TRUE(watcher.kept.IsNull()) << "the kept handle outlives its control";
     watcher.kept = {};
+}
+
+}  // namespace
+
+namespace {
+
+/// Writes through a null pointer when armed, which it disarms first: the fault comes once.
+void FaultOnce(bool& armed) {
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    if (std::exchange(armed, false))
+        *nowhere = 1;
+}
+
+/// A control of the host's, one of whose operations faults once while armed.
+struct FaultingCtrl : CWSkinCtrl {
+    enum Operation { kNone, kEnable, kShow, kAlpha };
+
+    void SetEnable(int enable) override {
+        Fault(kEnable);
+        CWSkinCtrl::SetEnable(enable);
+    }
+    void ShowCtrlWnd(int show) override {
+        Fault(kShow);
+        CWSkinCtrl::ShowCtrlWnd(show);
+    }
+    void _ModifyAllCtrlAlpha() override { Fault(kAlpha); }
+
+    void Fault(Operation operation) {
+        bool armed = operation == faulting;
+        if (armed)
+            faulting = kNone;
+        FaultOnce(armed);
+    }
+
+    Operation faulting = kNone;
+};
+
+/// A value of the host's that faults when it is let go, once while armed. It is no object that the census counts.
+struct FaultingValue : IImObj {
+    long _Release() override {
+        FaultOnce(armed);
+        return 1;
+    }
+    bool armed = false;
+};
+
+/// A drawer and a context of the host's that fault when their button's state changes, once while armed.
+class FaultingBtnDraw : public IWSkinBtnDraw {
+    IM_CLASS(FaultingBtnDraw, IWSkinBtnDraw, "TEST")
+
+    void OnStateChanged(CWSCtrl, IWSkinBtn::WLSTATE) override { FaultOnce(*armed); }
+    bool* armed = nullptr;
+};
+class FaultingBtnCtx : public IWSkinBtnCtx {
+    IM_CLASS(FaultingBtnCtx, IWSkinBtnCtx, "TEST")
+
+    void OnStateChanged(IWSkinBtn::WLSTATE) override { FaultOnce(*armed); }
+    bool* armed = nullptr;
+};
+/// A drawer of the host's that faults when it paints, once while armed.
+class FaultingDraw : public IWSkinCtrlDraw {
+    IM_CLASS(FaultingDraw, IWSkinCtrlDraw, "TEST")
+
+    void Draw(CWSCtrl, wnd_lib::WLDC&) override { FaultOnce(*armed); }
+    bool* armed = nullptr;
+};
+
+// What the library held across the call that faulted, its temporaries included, goes with the fault: once the parent
+// has gone, nothing of it is left. While the parent lives, its children and their handles hide such a leak.
+TEST_F(FaultTest, WhatTheLibraryHeldAcrossTheFaultGoesWithTheParent) {
+    enum Script : unsigned { kRemoveChild = 11, kSetDraw = 1000, kSetPaintCallBack = 1005 };
+    bool armed = false;
+    FaultingValue value;
+    const auto faultingChild = [&](const CWSCtrl& parent, FaultingCtrl::Operation operation) {
+        FaultingCtrl* ctrl = Create<FaultingCtrl>(&skin, parent);
+        ctrl->faulting = operation;
+        return CWSCtrl(ctrl);
+    };
+    // A child whose end lets go of the faulting value.
+    const auto endingChild = [&](const CWSCtrl& parent) {
+        const CWSCtrl child = Create<CWSkinCtrl>(&skin, parent);
+        {
+            CImObj held;
+            held.SetPtr(&value, 1);
+            child->SetUserObj(held);
+        }
+        value.armed = true;
+        return child;
+    };
+    const auto button = [&](const CWSCtrl& parent) {
+        const CWSCtrl btn = Create<CWSkinBtnX>(&skin, parent);
+        btn->SetFromLTWH(0, 0, 40, 30, 1);
+        armed = true;
+        return btn;
+    };
+    const auto paintedStatic = [&](const CWSCtrl& parent) {
+        const CWSCtrl ctrl = g_skinRes->CreateStaticDraw(&skin, parent);
+        ctrl->SetFromLTWH(0, 0, 40, 30, 1);
+        armed = true;
+        return ctrl;
+    };
+
+    const struct {
+        const char* where;
+        std::function<CWSCtrl(const CWSCtrl& parent)> make;
+        std::function<void(const CWSCtrl& parent, const CWSCtrl& child)> ask;
+    } cases[] = {
+        {"the children's SetEnable",
+         [&](const CWSCtrl& parent) { return faultingChild(parent, FaultingCtrl::kEnable); },
+         [](const CWSCtrl& parent, const CWSCtrl&) { parent->SetEnable(0); }},
+        {"the children's ShowCtrlWnd",
+         [&](const CWSCtrl& parent) { return faultingChild(parent, FaultingCtrl::kShow); },
+         [](const CWSCtrl& parent, const CWSCtrl&) { parent->SetVisible(0); }},
+        {"the children's ModifyAllCtrlAlpha",
+         [&](const CWSCtrl& parent) { return faultingChild(parent, FaultingCtrl::kAlpha); },
+         [](const CWSCtrl& parent, const CWSCtrl&) { parent->ModifyAllCtrlAlpha(); }},
+        {"the end of a child that RemoveChild lets go", endingChild,
+         [](const CWSCtrl& parent, const CWSCtrl& child) { parent->RemoveChild(child); }},
+        {"the end of a child that RemoveAllChildren lets go", endingChild,
+         [](const CWSCtrl& parent, const CWSCtrl&) { parent->RemoveAllChildren(); }},
+        {"the end of a child that a script's RemoveChild lets go", endingChild,
+         [](const CWSCtrl& parent, const CWSCtrl& child) { (void)parent.Call(kRemoveChild, child); }},
+        {"a button's drawer that hears of its state",
+         [&](const CWSCtrl& parent) {
+             const CWSCtrl btn = button(parent);
+             const CImObT<FaultingBtnDraw> drawer = New<FaultingBtnDraw>();
+             drawer->armed = &armed;
+             btn->QueryBtn()->SetBtnDraw(drawer, 0);
+             return btn;
+         },
+         [](const CWSCtrl&, const CWSCtrl& btn) { btn->SetEnable(0); }},
+        {"a button's context that hears of its state",
+         [&](const CWSCtrl& parent) {
+             const CWSCtrl btn = button(parent);
+             const CImObT<FaultingBtnCtx> context = New<FaultingBtnCtx>();
+             context->armed = &armed;
+             btn->QueryBtn()->SetBtnCtx(context);
+             return btn;
+         },
+         [](const CWSCtrl&, const CWSCtrl& btn) { btn->SetEnable(0); }},
+        {"a static's drawer",
+         [&](const CWSCtrl& parent) {
+             const CWSCtrl ctrl = paintedStatic(parent);
+             const CImObT<FaultingDraw> drawer = New<FaultingDraw>();
+             drawer->armed = &armed;
+             (void)ctrl.Call(kSetDraw, drawer);
+             return ctrl;
+         },
+         [](const CWSCtrl&, const CWSCtrl& ctrl) { (void)ctrl->GetBitmap(kWhite); }},
+        {"a static's paint call-back",
+         [&](const CWSCtrl& parent) {
+             const CWSCtrl ctrl = paintedStatic(parent);
+             (void)ctrl.Call(kSetPaintCallBack, g_pyLib->MakeCallable([&](const CImObj&) {
+                 FaultOnce(armed);
+                 return CImObj();
+             }));
+             return ctrl;
+         },
+         [](const CWSCtrl&, const CWSCtrl& ctrl) { (void)ctrl->GetBitmap(kWhite); }},
+    };
+    for (const auto& [where, make, ask] : cases) {
+        SCOPED_TRACE(where);
+        Census before;
+        for (int round = 0; round <= 7; ++round) {
+            if (round == 1)
+                before = Census::Take();
+            const CWSCtrl parent = Create<CWSkinCtrl>(&skin, {});
+            const CWSCtrl child = make(parent);
+            AskInHostProcedure([&] { ask(parent, child); });
+            EXPECT_FALSE(armed || value.armed) << "it faulted";
+            skin.GetRootCtrl()->RemoveChild(parent);
+            EXPECT_TRUE(child.IsNull()) << "the child went with its parent";
+            EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+        }
+        EXPECT_EQ(Census::Take().objects, before.objects) << "over 7 faults";
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int TWSkinBtn<Base>::Create(IWSkin* owner, CWSCtrl parent) {
 
 template <class Base>
 void TWSkinBtn<Base>::Destroy() {
-    const CImObj releasedLast = std::move(m_scriptValue);
+    const wnd_lib::WLHeld<CImObj> releasedLast(std::move(m_scriptValue));
     TWSkinBtn::CloseBtnTip();
     m_stateSource.Clear();
     m_poster.CancelEvent();
@@ -56,9 +56,10 @@ void TWSkinBtn<Base>::SetBtnCtx(CImObj context) {
     if (this->_IsNull())
         return;
     const CWSCtrlGuard self(this);
-    const CImObT<IWSkinBtnCtx> attached = context;
+    // The context is a host's: the argument and what this frame holds live across its call.
+    const wnd_lib::WLHeld<CImObT<IWSkinBtnCtx>> attached(std::exchange(context, {}));
     m_context = attached;
-    attached->AttachBtn(self);
+    attached->AttachBtn(CWSCtrlLent(self));
 }
 
 template <class Base>
@@ -124,8 +125,15 @@ template <class Base>
 void TWSkinBtn<Base>::TellFollowers(WLSTATE oldState) {
     const CWSCtrlGuard self(this);
     OnStateChange(oldState);
-    CImObT<IWSkinBtnDraw>(self->QueryBtn()->GetBtnDraw(0))->OnStateChanged(self, oldState);
-    CImObT<IWSkinBtnCtx>(self->QueryBtn()->GetBtnCtx())->OnStateChanged(oldState);
+    {
+        // The drawer and the context may be a host's, and may let go of themselves.
+        const wnd_lib::WLHeld<CImObT<IWSkinBtnDraw>> drawer(self->QueryBtn()->GetBtnDraw(0));
+        drawer->OnStateChanged(CWSCtrlLent(self), oldState);
+    }
+    {
+        const wnd_lib::WLHeld<CImObT<IWSkinBtnCtx>> context(self->QueryBtn()->GetBtnCtx());
+        context->OnStateChanged(oldState);
+    }
     if (!kReportsStateLast && self.IsNotNull())
         ReportState();
     self->Invalidate();
@@ -339,7 +347,7 @@ CImObT<IImWStr> TWSkinBtn<Base>::GetToolTipStrW() {
         return m_tipText;
 
     const CWSCtrlGuard self(this);
-    CImObT<IImWStr> text;
+    wnd_lib::WLHeld<CImObT<IImWStr>> text;
     owner->GetSkinEvent()->OnBtnGetToolTipStr(CWSCtrlLent(self), text);
     return text->IsEmpty() && self.IsNotNull() ? m_tipText : text;
 }
@@ -354,7 +362,7 @@ void TWSkinBtn<Base>::PopupToolTip(int delayMs) {
     if (!this->GetOwner())
         return;
     const CWSCtrlGuard self(this);
-    const CImObT<IImWStr> text = GetToolTipStrW();
+    const wnd_lib::WLHeld<CImObT<IImWStr>> text(GetToolTipStrW());
     if (IWSkin* owner = self->GetOwner())
         owner->PopupToolTipW(this, 0, 0, text->GetStr(), delayMs);
 }
@@ -367,12 +375,12 @@ void TWSkinBtn<Base>::CloseBtnTip() {
 
 template <class Base>
 void TWSkinBtn<Base>::PopupHoverTip() {
-    const CWSkinRef owner = this->GetOwner();
+    const CWSkinGuard owner(this->GetOwner());
     if (!owner || !owner->HasSkinEvent() || owner->IsMenuOpen())
         return;
 
     const CWSCtrlGuard self(this);
-    CImObT<IImWStr> text = GetToolTipStrW();
+    wnd_lib::WLHeld<CImObT<IImWStr>> text(GetToolTipStrW());
     if (self.IsNull() || !owner || m_noHoverTip)
         return;
     if (text->IsEmpty()) {

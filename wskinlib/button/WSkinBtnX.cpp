@@ -16,8 +16,9 @@ TWSkinBtnX<Btn>::~TWSkinBtnX() {
 
 template <class Btn>
 void TWSkinBtnX<Btn>::Destroy() {
-    const CImObj releasedLast = std::move(m_draws);
-    CImObT<IWSkinInfoObj>(m_infoTip)->HideInfoTip();
+    const WLHeld<CImObj> releasedLast(std::move(m_draws));
+    const WLHeld<CImObT<IWSkinInfoObj>> tip(m_infoTip);
+    tip->HideInfoTip();
     Btn::Destroy();
 }
 
@@ -33,7 +34,10 @@ template <class Btn>
 void TWSkinBtnX<Btn>::SetBtnDraw(CImObT<IWSkinCtrlDraw> draw, int index) {
     if (index == 0 && m_draws.IsNull() && !this->_IsNull())
         m_draws.NewSet(0);
-    CImObT<IImSet>(m_draws)->SetAt(index, draw);
+    // The drawer that goes may be a host's, whose end may do anything.
+    const WLHeld<CImObT<IWSkinCtrlDraw>> given(std::exchange(draw, {}));
+    const WLHeld<CImObT<IImSet>> draws(m_draws);
+    draws->SetAt(index, given);
 }
 
 template <class Btn>
@@ -44,7 +48,8 @@ void TWSkinBtnX<Btn>::SetBtnDrawCount(int count) {
     }
     if (m_draws.IsNull())
         m_draws.NewSet(0);
-    CImObT<IImSet>(m_draws)->SetSize(count);
+    const WLHeld<CImObT<IImSet>> draws(m_draws);
+    draws->SetSize(count);
 }
 
 template <class Btn>
@@ -90,8 +95,10 @@ void TWSkinBtnX<Btn>::SetState(IWSkinBtn::WLSTATE state, IWSkinBtn::WLBTN button
         return;
     if (Btn::kReportsStateLast && state != oldState && !this->ReportState())
         return;
-    if (this->GetOwnState() == IWSkinBtn::STATE_PRESSED && QueryInfoBtn()->GetHideOnPress() == 1)
-        CImObT<IWSkinInfoObj>(m_infoTip)->HideInfoTip();
+    if (this->GetOwnState() == IWSkinBtn::STATE_PRESSED && QueryInfoBtn()->GetHideOnPress() == 1) {
+        const WLHeld<CImObT<IWSkinInfoObj>> tip(m_infoTip);
+        tip->HideInfoTip();
+    }
 }
 
 /// Answers whether the button is still there.
@@ -101,7 +108,8 @@ bool TWSkinBtnX<Btn>::ShowInfoTip() {
         return true;
     const CWSCtrlGuard self(this);
     const WLRect rect = this->GetRect();
-    CImObT<IWSkinInfoObj>(m_infoTip)->ShowInfoTip(this->GetOwnerWnd(), &rect, self);
+    const WLHeld<CImObT<IWSkinInfoObj>> tip(m_infoTip);
+    tip->ShowInfoTip(this->GetOwnerWnd(), &rect, CWSCtrlLent(self));
     return self.IsNotNull();
 }
 
@@ -113,10 +121,12 @@ void TWSkinBtnX<Btn>::_OnPaint(WLDC& dc) {
     const CWSCtrlGuard self(this);
     if (const wnd_lib::WLHeld<CImObj> paint(this->GetScriptValue()); paint.IsNotNull()) {
         IWSkin* owner = this->GetOwner();
-        paint.CallBack(nullptr, CImObj::ListOf({owner ? owner->GetCurPaintDC() : CImObj(), this->GetRefObj()}));
+        const wnd_lib::WLHeld<CImObj> args(
+            CImObj::ListOf({owner ? owner->GetCurPaintDC() : CImObj(), this->GetRefObj()}));
+        paint.CallBack(nullptr, args);
     } else if (CImObT<IWSkinCtrlDraw> draw = GetBtnDraw(m_curDraw); draw.IsNotNull()) {
         const WLFaultUndo dropDraw = WLFaultUndo::Emptying(draw);
-        this->PaintInState(m_lockState, [&] { draw->Draw(self, dc); });
+        this->PaintInState(m_lockState, [&] { draw->Draw(CWSCtrlLent(self), dc); });
         return;
     }
     self->GetTextObj()->Draw(dc);

@@ -86,7 +86,7 @@ void TWSkinMoveBtn<BtnX>::AdjustCtrlRect() {
 
 template <class BtnX>
 void TWSkinMoveBtn<BtnX>::Invalidate(WSKIN_REDRAWTYPE type) {
-    if (const CWSCtrl parent = this->GetParent(); parent.IsNotNull())
+    if (const CWSCtrlGuard parent(this->GetParent()); parent.IsNotNull())
         parent->Invalidate(type);
     else if (IWSkin* owner = this->GetOwner())
         owner->Invalidate();

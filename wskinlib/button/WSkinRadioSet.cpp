@@ -14,7 +14,8 @@ int CWSkinRadioSet::SetSize(int count) {
     return 1;
 }
 
-void CWSkinRadioSet::SetAt(int index, CWSCtrl radio) {
+void CWSkinRadioSet::SetAt(int index, CWSCtrl given) {
+    const CWSCtrlGuard radio(std::exchange(given, {}));
     if (!IsIndex(index))
         return;
     m_radios[index] = radio;
@@ -57,19 +58,21 @@ int CWSkinRadioSet::GetLimit() const {
 }
 
 void CWSkinRadioSet::SetSel(int index) {
+    const CWSCtrlGuard radio(GetAt(index));
     if (m_multiple)
-        GetAt(index)->QueryRadio()->SetCheck(1);
+        radio->QueryRadio()->SetCheck(1);
     else
-        CheckOnly(GetAt(index));
+        CheckOnly(radio);
 }
 
 int CWSkinRadioSet::SetSel(std::vector<int> indices) {
-    const TWSWeak<CWSkinRadioSet> self(this);
+    const wnd_lib::WLHeld<TWSWeak<CWSkinRadioSet>> self(this);
     int room = GetLimit();
     for (const int index : indices) {
         if (!self || !IsIndex(index) || room-- <= 0)
             return 0;
-        GetAt(index)->QueryRadio()->SetCheck(1);
+        const CWSCtrlGuard radio(GetAt(index));
+        radio->QueryRadio()->SetCheck(1);
     }
     return 1;
 }
@@ -104,7 +107,8 @@ CWSkinEvent* CWSkinRadioSet::GetSkinEvent() const {
 
 void CWSkinRadioSet::CheckOnly(const CWSCtrl& radio) {
     // A radio that redraws at once calls out, so this walks a copy.
-    for (const CWSCtrl& entry : std::vector(m_radios))
+    const wnd_lib::WLHeld<std::vector<CWSCtrl>> radios(m_radios);
+    for (const CWSCtrl& entry : radios)
         entry->QueryRadio()->SetCheck(entry.IsSameLive(radio));
 }
 
@@ -117,7 +121,7 @@ void CWSkinRadioSet::Toggle(const CWSCtrl& radio) {
 }
 
 void CWSkinRadioSet::OnBtnClickUp(CWSCtrl radio) {
-    const TWSWeak<CWSkinRadioSet> self(this);
+    const wnd_lib::WLHeld<TWSWeak<CWSkinRadioSet>> self(this);
     if (!m_multiple)
         CheckOnly(radio);
     else if (FindCtrl(radio) >= 0)
@@ -134,7 +138,7 @@ void CWSkinRadioSet::OnBtnKeyDown(CWSCtrl radio, unsigned key, LPARAM lParam, in
     handled = 1;
     // Radios that have gone are stepped over; past the last live one in that direction the focus stays.
     const int index = FindCtrl(radio);
-    const CWSCtrl target = GetAt(index < 0 ? FindLive(-1, 1) : FindLive(index, back ? -1 : 1));
+    const CWSCtrlGuard target(GetAt(index < 0 ? FindLive(-1, 1) : FindLive(index, back ? -1 : 1)));
     if (target.IsNull() || target->HasCtrlFocus())
         return;
     target->SetCtrlFocus();

@@ -51,7 +51,8 @@ void CWSkinViewSizing::OnLButtonDown(int x, int y, unsigned flags) {
         return;
     m_start = {x, y};
     m_timer.Start(kTrackStepMs, this);
-    CWSCtrl(m_owner)->SetCtrlCapture();
+    const CWSCtrlGuard owner(m_owner);
+    owner->SetCtrlCapture();
 }
 
 void CWSkinViewSizing::OnLButtonUp(int x, int y, unsigned flags) {
@@ -77,7 +78,8 @@ void CWSkinViewSizing::EndResize() {
     m_start.reset();
     m_lastOnScreen.reset();
     m_timer.Stop();
-    CWSCtrl(m_owner)->ClearCtrlCapture();
+    const CWSCtrlGuard owner(m_owner);
+    owner->ClearCtrlCapture();
 }
 
 void CWSkinViewSizing::OnTimer(WLTimer* timer) {
@@ -86,7 +88,7 @@ void CWSkinViewSizing::OnTimer(WLTimer* timer) {
 }
 
 void CWSkinViewSizing::UpdateViewSize() {
-    const CWSCtrl owner = m_owner;
+    const CWSCtrlGuard owner(m_owner);
     WLPoint cursor;
     if (!owner->GetOwner() || !::GetCursorPos(&cursor) || std::exchange(m_lastOnScreen, cursor) == cursor)
         return;
@@ -155,7 +157,7 @@ void CWSkinViewStdSizing::SetMaxSize(int cx, int cy) {
 }
 
 void CWSkinViewStdSizing::KeepOwnerWithin(SIZE minimum, SIZE maximum) {
-    const CWSCtrl owner = m_owner;
+    const CWSCtrlGuard owner(m_owner);
     WLRect rect = owner->GetRect();
     SizingZone::Of(WSKIN_ZONE_RIGHT_BOTTOM).Clamp(rect, minimum, maximum);
     if (rect != owner->GetRect())

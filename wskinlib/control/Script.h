@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <tuple>
@@ -17,7 +18,7 @@ namespace script {
 /// The command that every dispatcher answers with its script class.
 inline constexpr int kDescribe = -100;
 
-/// Reads one argument and keeps whatever the parameter points into. A value of the wrong kind reads as empty.
+/// Reads one argument from the value that the command holds for it. A value of the wrong kind reads as empty.
 template <class T>
 struct Argument {
     T Get() const {
@@ -37,16 +38,27 @@ struct Argument {
             return T(value);
     }
 
-    CImObj value;
+    const CImObj& value;
 };
 
+/// The text takes the place of the value, so that what the parameter points into lives as long as that.
 template <>
 struct Argument<const wchar_t*> {
-    explicit Argument(const CImObj& value) : text(StrHelp_ToWStr(value)) {}
-    const wchar_t* Get() const { return text->GetStr(); }
+    explicit Argument(CImObj& value) : text(value = StrHelp_ToWStr(value)) {}
+    const wchar_t* Get() const { return CImObT<IImWStr>(text)->GetStr(); }
 
-    CImObT<IImWStr> text;
+    const CImObj& text;
 };
+
+/// A counted value goes to the operation lent: the operation's copy lives in the command's frame, which a fault in the
+/// operation may cut short.
+template <class T>
+decltype(auto) Pass(const Argument<T>& argument) {
+    if constexpr (std::is_base_of_v<CImObj, T>)
+        return wnd_lib::WLLent<T>(argument.Get());
+    else
+        return argument.Get();
+}
 
 /// A control travels as its reference object; points, sizes and rectangles as lists of numbers.
 template <class T>
@@ -89,9 +101,9 @@ struct Invoker {
     template <class Receiver>
     static CImObj Run(Receiver& receiver, const CImObj& args) {
         return [&]<size_t... I>(std::index_sequence<I...>) -> CImObj {
-            CImObj values[kCount + 1];
-            ReadArguments(args, {values, kCount}, Options, (Options & kReversed) != 0);
-            return Finish(receiver, std::tuple_element_t<I, Arguments>{values[I]}.Get()...);
+            wnd_lib::WLHeld<std::array<CImObj, kCount + 1>> values;
+            ReadArguments(args, {values.data(), kCount}, Options, (Options & kReversed) != 0);
+            return Finish(receiver, Pass(std::tuple_element_t<I, Arguments>{values[I]})...);
         }(std::make_index_sequence<kCount>());
     }
 

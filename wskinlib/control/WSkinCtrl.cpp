@@ -73,9 +73,12 @@ void CWSkinCtrl::Destroy() {
     if (IWSkin* owner = GetOwner())
         owner->CloseToolTip(this);
 
-    // Releasing any of these may run a host's code, so they go when this control is done with.
-    const CImObT<IWSCtrlSet> children = std::move(m_children.Value());
-    const CImObj held[] = {std::move(m_userObj), std::move(m_userObjs), std::move(m_events), std::move(m_skinBg)};
+    // Releasing any of these may run a host's code, so they go when this control is done with, and a fault in one
+    // lets the others go all the same.
+    using wnd_lib::WLHeld;
+    const WLHeld<CImObT<IWSCtrlSet>> children(std::move(m_children.Value()));
+    const WLHeld<CImObj> held[] = {WLHeld<CImObj>(std::move(m_userObj)), WLHeld<CImObj>(std::move(m_userObjs)),
+                                   WLHeld<CImObj>(std::move(m_events)), WLHeld<CImObj>(std::move(m_skinBg))};
 
     CImObT<CWSCtrlRefObj>(m_ref.Value())->Bind(nullptr);
     m_ref.Clear();
@@ -162,7 +165,7 @@ void CWSkinCtrl::SetUserObjByKey(unsigned key, CImObj value) {
 }
 
 int CWSkinCtrl::LoadConfig(const char* name) {
-    return g_loadConfig && g_loadConfig->LoadConfig(this, name);
+    return g_loadConfig && g_loadConfig->LoadConfig(CWSCtrlLent(this), name);
 }
 
 CImObj CWSkinCtrl::UnbindTip(const wchar_t* tipName) {
@@ -180,7 +183,7 @@ CImObj CWSkinCtrl::UnbindTip(const wchar_t* tipName) {
 int CWSkinCtrl::BindTip() {
     if (!GetOwner())
         return 0;
-    const CImObT<IWSToolTipPopup> popup = GetOwner()->GetToolTipPopup();
+    const wnd_lib::WLHeld<CImObT<IWSToolTipPopup>> popup(GetOwner()->GetToolTipPopup());
     if (!popup->IsTipUnbound())
         return 0;
 

@@ -66,8 +66,8 @@ void CWSkinCtrl::OnCtrlRectChange() {
     const CWSCtrlGuard self(this);
     m_position->UpdatePosParam();
     GetEventCtrl()->_OnCtrlRectChange();
-    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(self->GetChildren());
-    children->OnParentCtrlRectChange();
+    if (self.IsNotNull())
+        m_children->OnParentCtrlRectChange();
 }
 
 void CWSkinCtrl::CalcOwnerWndSize(SIZE* wanted, SIZE* out) {
@@ -89,7 +89,9 @@ void CWSkinCtrl::SetSkinCtrlPos(CImObT<IWSkinPos> position) {
 
 void CWSkinCtrl::SetAnchors(WSAnchor horizontal, WSAnchor vertical, int apply) {
     if (m_position.IsNotNull()) {
-        GetSkinCtrlPos()->SetAnchors(horizontal, vertical, apply);
+        // Applying them tells listeners, which may give the control another position object meanwhile.
+        const wnd_lib::WLHeld<CImObT<IWSkinPos>> position(GetSkinCtrlPos());
+        position->SetAnchors(horizontal, vertical, apply);
     } else if (horizontal.mode == kNear && vertical.mode == kNear) {
         SetPos(horizontal.first, vertical.first, 0);
         SetSize(horizontal.second, vertical.second, 1);

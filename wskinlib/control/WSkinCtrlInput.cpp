@@ -27,8 +27,7 @@ void CWSkinCtrl::HookThenChildren(void (IWSkinCtrl::*hook)(Args...), void (IWSCt
     (GetEventCtrl()->*hook)(args...);
     if (self.IsNull() || m_children->GetCount() == 0 || !GetOwnerWnd())
         return;
-    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(GetChildren());
-    ((*children).*broadcast)(args...);
+    ((*m_children).*broadcast)(args...);
 }
 
 void CWSkinCtrl::OnLButtonUp(int x, int y, unsigned flags) {
@@ -54,10 +53,8 @@ void CWSkinCtrl::OnMouseWheel(int x, int y, short delta, unsigned flags) {
 LRESULT CWSkinCtrl::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
     const CWSCtrlGuard self(this);
     LRESULT result = GetEventCtrl()->_ProcessMessage(message, wParam, lParam, handled);
-    if (handled != 1 && self.IsNotNull() && m_children->GetCount() > 0) {
-        const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(GetChildren());
-        result = children->ProcessMessage(message, wParam, lParam, handled);
-    }
+    if (handled != 1 && self.IsNotNull() && m_children->GetCount() > 0)
+        result = m_children->ProcessMessage(message, wParam, lParam, handled);
     return handled == 1 ? result : 0;
 }
 
@@ -85,7 +82,7 @@ bool CWSkinCtrl::IsTopmostAt(int x, int y) {
 }
 
 void CWSkinCtrl::SetCtrlCapture() {
-    const CWSkinRef owner = GetOwner();
+    const CWSkinGuard owner(GetOwner());
     if (!owner)
         return;
 
@@ -112,12 +109,12 @@ int CWSkinCtrl::HasCtrlCapture() {
 }
 
 void CWSkinCtrl::SetCtrlFocus() {
-    const CWSkinRef owner = GetOwner();
+    const CWSkinGuard owner(GetOwner());
     if (!owner)
         return;
 
     if (m_focusAccept.IsNotNull() && !PassesFocusToItself(this)) {
-        GetFocusAccept()->SetCtrlFocus();
+        m_focusAccept->SetCtrlFocus();
         return;
     }
 
@@ -147,7 +144,8 @@ void CWSkinCtrl::SetVisible(int visible) {
     self->ResetState();
     self->ShowCtrlWnd(visible);
     self->GetSkinEvent()->OnSkinCtrlVisibleChange(CWSCtrlLent(self));
-    self->GetParent()->Invalidate();
+    if (self.IsNotNull())
+        m_parent->Invalidate();
 }
 
 int CWSkinCtrl::IsVisiblable() {
@@ -164,6 +162,6 @@ void CWSkinCtrl::SetEnable(int enable) {
         m_enabled = enable;
         ResetState();
     }
-    const wnd_lib::WLHeld<CImObT<IWSCtrlSet>> children(self->GetChildren());
-    children->SetEnable(enable);
+    if (self.IsNotNull())
+        m_children->SetEnable(enable);
 }

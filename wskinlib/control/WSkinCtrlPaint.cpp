@@ -81,8 +81,8 @@ void CWSkinCtrl::RedrawNow(const WLRect& rect) {
         dc.SetViewportOrg(0, 0);
         window.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), dc, 0, 0);
     }
-    for (CWSCtrl above = self->GetParent(); above->GetVisible() && self.IsNotNull(); above = above->GetParent())
-        above->OnChildInvalidateInCtrl(self);
+    for (CWSCtrlGuard above(self->GetParent()); above->GetVisible() && self.IsNotNull(); above = above->GetParent())
+        above->OnChildInvalidateInCtrl(CWSCtrlLent(self));
 }
 
 CImg CWSkinCtrl::GetBitmap(COLORREF fill) {
@@ -144,5 +144,6 @@ void CWSkinCtrl::SetCtrlAlphaMode(IWSkinLib::CTRLALPHA_MODE mode) {
 void CWSkinCtrl::ModifyAllCtrlAlpha() {
     const CWSCtrlGuard self(this);
     GetEventCtrl()->_ModifyAllCtrlAlpha();
-    self->GetChildren()->ModifyAllCtrlAlpha();
+    if (self.IsNotNull())
+        m_children->ModifyAllCtrlAlpha();
 }

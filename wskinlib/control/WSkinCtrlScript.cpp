@@ -14,7 +14,7 @@ CImObj ListChildren(IWSkinCtrl& ctrl) {
 
 // An immediate redraw leaves out what lies behind the control, so a deferred one always follows.
 void Redraw(IWSkinCtrl& ctrl, bool immediate) {
-    const CWSCtrl self(&ctrl);
+    const CWSCtrlGuard self(&ctrl);
     if (immediate)
         self->Invalidate(WSKIN_REDRAW_IMMEDIATE);
     self->Invalidate(WSKIN_REDRAW_INVALIDATE);

@@ -47,7 +47,7 @@ void Broadcast(IWSCtrlSet& set, int x, int y, Rest... rest) {
         }
 
         const bool hadOwner = child->GetOwner() != nullptr;
-        const CWSkinRef owner = child->GetOwner();
+        const CWSkinGuard owner(child->GetOwner());
         (child.GetCtrl()->*Handler)(x, y, rest...);
         if (hadOwner && (!owner || !owner->GetWnd().m_hWnd))
             return;
@@ -167,7 +167,9 @@ bool CWSkinCtrlSet::Unlist(const CWSCtrl& ctrl) {
     return true;
 }
 
-int CWSkinCtrlSet::Remove(CWSCtrl ctrl) {
+int CWSkinCtrlSet::Remove(CWSCtrl given) {
+    // The argument lives in the caller's frame, which a fault in the child's end may cut short: this frame takes it.
+    const CWSCtrlGuard ctrl(std::exchange(given, {}));
     if (!Unlist(ctrl))
         return 0;
     ctrl->Release();
@@ -175,8 +177,15 @@ int CWSkinCtrlSet::Remove(CWSCtrl ctrl) {
 }
 
 void CWSkinCtrlSet::RemoveAll() {
-    for (const CWSCtrl& child : TakeAll())
-        child->Release();
+    // Should a fault cut a child's end short, the children after it still go.
+    const wnd_lib::WLHeld<std::vector<CWSCtrl>> children(TakeAll());
+    size_t next = 0;
+    const wnd_lib::WLOnCutShort releaseRest([&] {
+        while (next < children.size())
+            children[next++]->Release();
+    });
+    while (next < children.size())
+        children[next++]->Release();
 }
 
 int CWSkinCtrlSet::Insert(CWSCtrl ctrl, int index) {

@@ -33,14 +33,17 @@ bool IsSelfOrAncestor(const CWSCtrl& candidate, CWSCtrl ctrl) {
 
 }  // namespace
 
-int CWSkinCtrl::RemoveChild(CWSCtrl child) {
+int CWSkinCtrl::RemoveChild(CWSCtrl given) {
+    // The argument lives in the caller's frame, which a fault in a listener may cut short: this frame takes it.
+    const CWSCtrlGuard child(std::exchange(given, {}));
     if (child.IsNull())
         return 0;
 
     const CWSCtrlGuard self(this);
-    TakeInputFromSubtree(GetOwner(), child);
+    const CWSkinGuard owner(GetOwner());
+    TakeInputFromSubtree(owner, child);
     // A focus listener may have removed it already, and a null handle would match any dead entry.
-    return child.IsNull() || self->GetChildren()->Remove(child);
+    return child.IsNull() || (self.IsNotNull() && m_children->Remove(child));
 }
 
 void CWSkinCtrl::RemoveAllChildren() {
@@ -48,8 +51,10 @@ void CWSkinCtrl::RemoveAllChildren() {
         return;
 
     const CWSCtrlGuard self(this);
-    TakeInputFromSubtree(GetOwner(), self);
-    self->GetChildren()->RemoveAll();
+    const CWSkinGuard owner(GetOwner());
+    TakeInputFromSubtree(owner, self);
+    if (self.IsNotNull())
+        m_children->RemoveAll();
 }
 
 int CWSkinCtrl::ChangeChildIndex(CWSCtrl child, int index) {
@@ -58,12 +63,13 @@ int CWSkinCtrl::ChangeChildIndex(CWSCtrl child, int index) {
     return siblings->Find(child, current) && siblings->ChangeIndex(child, index);
 }
 
-void CWSkinCtrl::AttachToNewParent(CWSCtrl parent, int index) {
+void CWSkinCtrl::AttachToNewParent(CWSCtrl newParent, int index) {
+    const CWSCtrlGuard parent(std::exchange(newParent, {}));
     const CWSCtrlGuard self(this);
     if (_IsNull() || IsSelfOrAncestor(self, parent))
         return;
 
-    if (const CWSCtrl oldParent = m_parent; oldParent.IsNotNull()) {
+    if (const CWSCtrlGuard oldParent(m_parent); oldParent.IsNotNull()) {
         int current = 0;
         if (!oldParent->GetChildren()->Find(self, current))
             return;
@@ -93,7 +99,7 @@ bool wskin_detail::ResolveParent(IWSkin*& skin, CWSCtrl& parent) {
 }
 
 bool wskin_detail::CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, const CWSCtrl& parent, int index) {
-    if (!ctrl->Create(skin, parent))
+    if (!ctrl->Create(skin, CWSCtrlLent(parent)))
         IM_LOG_FAILED("!pNew->Create( pSkin , pParent )");
     else if (parent->AddChild(ctrl, index))
         return true;
@@ -101,8 +107,12 @@ bool wskin_detail::CreateInTree(CWSkinCtrl* ctrl, IWSkin* skin, const CWSCtrl& p
     return false;
 }
 
-CImObj CWSkinCtrlEx::InternalNewObj(CImObT<CWSkinCtrlEx> ctrl, IWSkin* skin, CWSCtrl parent, int index) {
-    if (!wskin_detail::ResolveParent(skin, parent) || !ctrl->Create(skin, parent) || !parent->AddChild(ctrl, index))
+CImObj CWSkinCtrlEx::InternalNewObj(CImObj made, IWSkin* skin, CWSCtrl given, int index) {
+    // Making a control may reach a host's code, and the arguments live in the caller's frame: this frame takes them.
+    const wnd_lib::WLHeld<CImObT<CWSkinCtrlEx>> ctrl(std::exchange(made, {}));
+    CWSCtrlGuard parent(std::exchange(given, {}));
+    if (!wskin_detail::ResolveParent(skin, parent) || !ctrl->Create(skin, CWSCtrlLent(parent)) ||
+        !parent->AddChild(ctrl, index))
         return {};
     ctrl->AddRef();
     return ctrl;

@@ -14,7 +14,8 @@ void CWSkinCtrl::ShowCtrlWnd(int show) {
             show = 0;
         wnd.ShowWindow(show == 1 ? SW_SHOW : SW_HIDE);
     }
-    self->GetChildren()->ShowCtrlWnd(show);
+    if (self.IsNotNull())
+        m_children->ShowCtrlWnd(show);
 }
 
 void CWSkinCtrl::FixWndCtrlRgn() {

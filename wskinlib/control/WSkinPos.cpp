@@ -71,7 +71,7 @@ void CWSkinPosX::UpdatePosParam() {
 }
 
 void CWSkinPosX::UpdateObjPos() {
-    const CWSCtrl parent = m_ctrl->GetParent();
+    const CWSCtrlGuard parent(m_ctrl->GetParent());
     if (parent.IsNull() || m_horizontal.mode == kNone)
         return;
 
@@ -81,7 +81,7 @@ void CWSkinPosX::UpdateObjPos() {
 }
 
 void CWSkinPosX::SetObjRect(int left, int top, int width, int height) {
-    const CWSCtrl ctrl = m_ctrl;
+    const CWSCtrlGuard ctrl(m_ctrl);
     const int update = GetLockObjPos() == 0;
     ctrl->SetPos(left, top, 0);
     ctrl->SetSize(width, height, update);

@@ -34,7 +34,7 @@ int CWSEdit::Create(IWSkin* owner, CWSCtrl parent) {
 }
 
 void CWSEdit::Destroy() {
-    const TWSWeak<CWSEdit> object(this);
+    const wnd_lib::WLHeld<TWSWeak<CWSEdit>> object(this);
     CWSEdit::CheckCloseIME();
     if (!object)
         return;
@@ -130,7 +130,7 @@ void CWSEdit::InsertTextByCursor(const wchar_t* text) {
     const CWSCtrlGuard self(this);
     CCmd command;
     command.m_text = text;
-    CImObT<IImWStr> replacement;
+    wnd_lib::WLHeld<CImObT<IImWStr>> replacement;
     if (!GetSkinEvent()->OnEditCanInsertByCursor(CWSCtrlLent(self), command.m_text.c_str(), GetCursorPos(),
                                                  &replacement) ||
         self.IsNull())

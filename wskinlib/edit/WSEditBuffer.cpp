@@ -68,7 +68,7 @@ int CWSEdit::CCmd::DoCmd(CWSEdit* edit) {
     m_cursorPos = edit->GetCursorPos();
     edit->GetSel(m_selStart, m_selEnd);
 
-    const CWSCtrl handle(edit);
+    const CWSCtrlGuard handle(edit);
     if (before.m_text.empty()) {
         m_text = edit->GetTextW(m_pos, m_count)->View();
         edit->DeleteText(m_pos, m_count);
@@ -101,7 +101,7 @@ void CWSEdit::CCmdQueue::Clear() {
 }
 
 int CWSEdit::CCmdQueue::Record(CWSEdit* edit, CCmd command) {
-    const CWSCtrl handle(edit);
+    const CWSCtrlGuard handle(edit);
     ClearAfterPos();
     m_commands.push_back(std::make_shared<CCmd>(std::move(command)));
     if (CmdForward(edit))
@@ -112,8 +112,8 @@ int CWSEdit::CCmdQueue::Record(CWSEdit* edit, CCmd command) {
 }
 
 bool CWSEdit::CCmdQueue::Apply(CWSEdit* edit, size_t index, size_t appliedAfter) {
-    const CWSCtrl handle(edit);
-    const std::shared_ptr<CCmd> command = m_commands[index];  // a listener may clear the queue
+    const CWSCtrlGuard handle(edit);
+    const wnd_lib::WLHeld<std::shared_ptr<CCmd>> command(m_commands[index]);  // a listener may clear the queue
     const size_t appliedBefore = std::exchange(m_applied, appliedAfter);
     if (command->DoCmd(edit))
         return true;

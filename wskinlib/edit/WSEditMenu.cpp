@@ -35,7 +35,7 @@ void CWSEdit::_OnRButtonUp(int x, int y, unsigned flags) {
         return;
 
     const CWSCtrlGuard self(this);
-    const CImObT<IWSMenuDesc> menu = g_menuLib->NewMenuDesc();
+    const wnd_lib::WLHeld<CImObT<IWSMenuDesc>> menu(g_menuLib->NewMenuDesc());
     CreateEditMenu(menu);
     if (self.IsNull() || menu.IsNull() || !GetOwner())
         return;
@@ -72,7 +72,9 @@ void CWSEdit::UpdateMenuItems(IWSMenuDesc& menu) {
         HideDisabledItems(menu);
 }
 
-int CWSEdit::TrackPopupEditMenu(CImObT<IWSMenuDesc> menu, UINT flags, int x, int y) {
+int CWSEdit::TrackPopupEditMenu(CImObT<IWSMenuDesc> given, UINT flags, int x, int y) {
+    // The argument lives in the caller's frame, which a fault while the menu is open may cut short.
+    const wnd_lib::WLHeld<CImObT<IWSMenuDesc>> menu(std::exchange(given, {}));
     const CWSCtrlGuard self(this);
     const int id = g_menuLib->TrackPopupMenu(GetOwner() ? GetOwner()->GetWnd().m_hWnd : nullptr, menu, flags, x, y);
     if (id >= 0 && self.IsNotNull())

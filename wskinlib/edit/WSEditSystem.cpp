@@ -91,12 +91,12 @@ CImObT<IImWStr> CWSEdit::GetCopyableText() {
 }
 
 int CWSEdit::CopyUnicode() {
-    const CImObT<IImWStr> text = GetCopyableText();
+    const wnd_lib::WLHeld<CImObT<IImWStr>> text(GetCopyableText());
     return text.IsNotNull() && PutOnClipboard(GetOwnerWnd(), CF_UNICODETEXT, text->View());
 }
 
 int CWSEdit::CopyAnsi() {
-    const CImObT<IImWStr> text = GetCopyableText();
+    const wnd_lib::WLHeld<CImObT<IImWStr>> text(GetCopyableText());
     return text.IsNotNull() && PutOnClipboard<char>(GetOwnerWnd(), CF_TEXT, g_strHelp->Narrow(text->View()));
 }
 
@@ -147,7 +147,7 @@ void CWSEdit::CheckCloseIME() {
     if (!context || m_completingIME)
         return;
 
-    const TWSWeak<CWSEdit> object(this);
+    const wnd_lib::WLHeld<TWSWeak<CWSEdit>> object(this);
     const wnd_lib::WLScopedSet completing(m_completingIME, true, object);
     ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
 }

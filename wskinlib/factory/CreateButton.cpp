@@ -15,8 +15,8 @@ void SetDefaultFont(const CWSCtrl& btn) {
 }
 
 template <class Radio>
-CWSCtrl CreateCheckable(IWSkin* owner, const CWSCtrl& parent, int drawFocus, const char* preset) {
-    const CWSCtrl radio = CreateAnchored<Radio>(owner, parent);
+CWSCtrl CreateCheckable(IWSkin* owner, CWSCtrl& parent, int drawFocus, const char* preset) {
+    const CWSCtrlGuard radio(CreateAnchored<Radio>(owner, parent));
     radio->SetDrawFocus(drawFocus);
     return ApplyPreset(radio, preset);
 }
@@ -31,7 +31,7 @@ CWSCtrl CWSkinResObj::CreateButton(IWSkin* owner, CWSCtrl parent, int movable) {
 }
 
 CWSCtrl CWSkinResObj::CreateImageButton(IWSkin* owner, CWSCtrl parent, const char* preset, int movable) {
-    const CWSCtrl btn = CreateButton(owner, parent, movable);
+    const CWSCtrlGuard btn(CreateButton(owner, std::move(parent), movable));
     btn->QueryBtn()->SetBtnDraw(NewBtnDraw4State(), 0);
     SetDefaultFont(btn);
     btn->QueryText()->SetColor(kCaptionColor);
@@ -40,7 +40,7 @@ CWSCtrl CWSkinResObj::CreateImageButton(IWSkin* owner, CWSCtrl parent, const cha
 }
 
 CWSCtrl CWSkinResObj::CreateLinkButton(IWSkin* owner, CWSCtrl parent) {
-    CWSCtrl btn = CreateButton(owner, parent, 0);
+    CWSCtrl btn = CreateButton(owner, std::move(parent), 0);
     btn->QueryBtn()->SetBtnDraw(NewBtnDrawString(btn), 0);
     btn->SetTextObj(NewTextX());
     SetDefaultFont(btn);
@@ -51,21 +51,21 @@ CWSCtrl CWSkinResObj::CreateLinkButton(IWSkin* owner, CWSCtrl parent) {
 }
 
 CWSCtrl CWSkinResObj::CreateSwitchButton(IWSkin* owner, CWSCtrl parent, const char* preset) {
-    const CWSCtrl btn = CreateAnchored<CWSwitchBtn>(owner, parent);
+    const CWSCtrlGuard btn(CreateAnchored<CWSwitchBtn>(owner, parent));
     SetDefaultFont(btn);
     btn->QueryText()->SetColor(kCaptionColor);
     return ApplyPreset(btn, preset);
 }
 
 CWSCtrl CWSkinResObj::CreateIconButton(IWSkin* owner, CWSCtrl parent, const char* preset) {
-    CWSCtrl btn = CreateAnchored<CWSkinIconBtn>(owner, parent);
+    const CWSCtrlGuard btn(CreateAnchored<CWSkinIconBtn>(owner, parent));
     SetDefaultFont(btn);
     ApplyPreset(btn, preset)->SetFromLTWH(0, 0, kIconButtonSide, kIconButtonSide, 0);
     return btn;
 }
 
 CWSCtrl CWSkinResObj::CreateColorButton(IWSkin* owner, CWSCtrl parent, int movable) {
-    CWSCtrl btn = CreateButton(owner, parent, movable);
+    CWSCtrl btn = CreateButton(owner, std::move(parent), movable);
     btn->QueryBtn()->SetBtnDraw(NewBtnDrawColor(), 0);
     SetDefaultFont(btn);
     return btn;

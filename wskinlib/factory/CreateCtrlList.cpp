@@ -3,7 +3,8 @@
 
 namespace {
 
-CWSCtrl ApplyScrollBarPreset(CWSCtrl list, const char* preset) {
+CWSCtrl ApplyScrollBarPreset(CWSCtrl given, const char* preset) {
+    const CWSCtrlGuard list(std::exchange(given, {}));
     ApplyPreset(list->QueryCtrlList()->GetScrollBar(), preset);
     return list;
 }

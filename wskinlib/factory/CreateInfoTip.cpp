@@ -2,7 +2,7 @@
 #include "popup/WSkinInfoTip.h"
 
 CWSCtrl CWSkinResObj::CreateInfoButton(IWSkin* owner, CWSCtrl parent, const char* preset) {
-    const CWSCtrl button = CreateImageButton(owner, parent, preset, 0);
+    const CWSCtrl button = CreateImageButton(owner, std::move(parent), preset, 0);
     button->QueryBtn()->SetInfoTip(NewInfoTip(button->QueryBtn()));
     button->SetSkinCtrlPos(NewSkinPosX());
     return button;

@@ -29,7 +29,7 @@ CImObT<_IWLScrollBar> NewBar(WLScrollBarOwner* owner) {
 }
 
 template <class Bar>
-CWSCtrl CreateScrollBar(IWSkin* owner, const CWSCtrl& parent, const char* preset) {
+CWSCtrl CreateScrollBar(IWSkin* owner, CWSCtrl& parent, const char* preset) {
     auto* ctrl = CreateAnchored<CWSkinScrollBarX>(owner, parent);
     if (!ctrl)
         return {};
@@ -73,14 +73,14 @@ void CWSkinResObj::SetScrollBarStockImages(CImObT<_IWLScrollBar> bar) {
 }
 
 CWSCtrl CWSkinResObj::CreateSpin(IWSkin* owner, CWSCtrl parent, const char* preset) {
-    const CWSCtrl spin = CreateAnchored<CWSkinSpinCtrl>(owner, parent);
+    const CWSCtrlGuard spin(CreateAnchored<CWSkinSpinCtrl>(owner, parent));
     spin->QuerySpin()->GetUpBtn()->QueryBtn()->SetPressInterval(kSpinRepeatMs);
     spin->QuerySpin()->GetDownBtn()->QueryBtn()->SetPressInterval(kSpinRepeatMs);
     return ApplyPreset(spin, preset);
 }
 
 CWSCtrl CWSkinResObj::CreateProgress(IWSkin* owner, CWSCtrl parent, const char* preset) {
-    const CWSCtrl progress = CreateAnchored<CWSProgressCtrl>(owner, parent);
+    const CWSCtrlGuard progress(CreateAnchored<CWSProgressCtrl>(owner, parent));
     progress->SetFromLTRH(0, 0, kProgressRightMargin, kProgressHeight, 1);
     progress->QueryProgressCtrl()->SetProgressPos(0);
     progress->QueryProgressCtrl()->SetProgressRange(1);

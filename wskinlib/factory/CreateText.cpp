@@ -16,7 +16,7 @@ CImObT<IWSkinText> NewCaption() {
     return caption;
 }
 
-CWSCtrl CreateCaptioned(IWSkin* owner, const CWSCtrl& parent, CImObT<IWSkinCtrlDraw> draw) {
+CWSCtrl CreateCaptioned(IWSkin* owner, CWSCtrl& parent, CImObT<IWSkinCtrlDraw> draw) {
     auto* ctrl = CreateAnchored<CWSkinStaticXEx>(owner, parent);
     if (!ctrl)
         return {};

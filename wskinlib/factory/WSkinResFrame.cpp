@@ -84,7 +84,7 @@ public:
     void MakeMovable() { Install(&IWSkin::SetMoveProc, &Frame::m_moveProc, g_skinRes->NewWndMoveSys(m_owner.Get())); }
 
     void MakeSizable(int minWidth, int minHeight) {
-        const CImObT<CWSkinSizing> sizing = g_skinRes->NewStdSysSizing(m_owner.Get());
+        const wnd_lib::WLHeld<CImObT<CWSkinSizing>> sizing(g_skinRes->NewStdSysSizing(m_owner.Get()));
         sizing->SetMinSize(minWidth, minHeight, TRUE);
         Install(&IWSkin::SetSizeProc, &Frame::m_sizeProc, sizing);
     }
@@ -143,7 +143,7 @@ public:
 
 private:
     template <class Part>
-    void Install(void (IWSkin::*setter)(Part), Part Frame::* field, const Part& part) {
+    void Install(void (IWSkin::*setter)(Part), Part Frame::* field, const std::type_identity_t<Part>& part) {
         if (m_owner)
             (m_owner.Get()->*setter)(part);
         if (m_owner && field)
@@ -152,8 +152,8 @@ private:
 
     /// Answers the button's width.
     int AddButton(const CaptionButton& kind, int right) {
-        const CWSCtrl btn =
-            g_skinRes->CreateImageButton(m_owner.Get(), m_parent, m_chat ? kind.chatPreset : kind.preset, 0);
+        const CWSCtrlGuard btn(
+            g_skinRes->CreateImageButton(m_owner.Get(), m_parent, m_chat ? kind.chatPreset : kind.preset, 0));
         btn->SetFromRTWH(right, 0, kButtonSize, kButtonSize, 1);
         Install(kind.install, kind.field, btn);
         btn->QueryBtn()->SetToolTipStrW(g_imLanguage->GetText(kind.tipKey));
@@ -161,10 +161,10 @@ private:
     }
 
     Frame& m_frame;
-    CWSkinRef m_owner;
+    CWSkinGuard m_owner;
     bool m_themed;
     bool m_chat;
-    CWSCtrl m_parent;
+    CWSCtrlGuard m_parent;
     int m_titleLeft = kLeftMargin;
 };
 
@@ -190,10 +190,10 @@ void CWSkinResObj::CreateFrame(CWSkinFrameParam* frame, IWSkin* owner, int close
 void CWSkinResObj::PrepareFrameWnd(CWSkinFrameParam* frame, IWSkin* owner, int close, int max, int min,
                                    const wchar_t* title, const wchar_t* icon, int top, int bottom, int movable,
                                    int sizable, int minWidth, int minHeight) {
-    CWSkinFrameParam unreported;
+    wnd_lib::WLHeld<CWSkinFrameParam> unreported;
     if (!frame)
         frame = &unreported;
-    const CWSkinRef skin(owner);
+    const CWSkinGuard skin(owner);
 
     // These styles are what lets the system snap and maximise the window.
     if (skin && max && sizable && movable && g_dastrelLib->GetInt("framewnd", 1) &&

@@ -29,9 +29,10 @@ enum Event {
 
 /// Every control event takes the parent first. A preset or a flag may follow it, and a flag a preset.
 CWSCtrl CreateForScript(IWSkinRes& factory, int eventId, const CImObj& args) {
-    const CImObT<IImFetch> values = args.NewFetch();
-    const CWSCtrl parent = values->Fetch();
-    const CImObj second = values->Fetch();
+    // Making a control may reach a host's preset call-back.
+    const wnd_lib::WLHeld<CImObT<IImFetch>> values(args.NewFetch());
+    const CWSCtrlGuard parent(values->Fetch());
+    const wnd_lib::WLHeld<CImObj> second(values->Fetch());
     IWSkin* owner = parent->GetOwner();
     if (!owner)
         return {};
@@ -75,9 +76,11 @@ CWSCtrl AttachPySkinEvent(CWSCtrl ctrl) {
 }
 
 CImObj SkinForScript(IWSkinRes& factory, const CImObj& args) {
-    const CImObT<IImFetch> values = args.NewFetch();
-    const CImObj window = values->Fetch();
-    CImObj wrapper = factory.NewSkinObjX(CImObT<CPellow>(window)->GetHwnd(), values->Fetch().GetBool());
+    const wnd_lib::WLHeld<CImObT<IImFetch>> values(args.NewFetch());
+    const wnd_lib::WLHeld<CImObj> window(values->Fetch());
+    HWND wnd = CImObT<CPellow>(window)->GetHwnd();
+    const int unicode = values->Fetch().GetBool();
+    CImObj wrapper = factory.NewSkinObjX(wnd, unicode);
     if (wrapper.IsNotNull())
         CImObT<CWSkinObjX>(wrapper)->SetPyObj(window);
     return wrapper;
@@ -85,7 +88,9 @@ CImObj SkinForScript(IWSkinRes& factory, const CImObj& args) {
 
 }  // namespace
 
-CImObj CWSkinResObj::OnScriptEvent(int eventId, CImObj args) {
+CImObj CWSkinResObj::OnScriptEvent(int eventId, CImObj given) {
+    // The argument lives in the caller's frame, which a fault in making a control may cut short.
+    const wnd_lib::WLHeld<CImObj> args(std::exchange(given, {}));
     switch (eventId) {
     case kSkinObj:
         return SkinForScript(*this, args);

@@ -134,9 +134,11 @@ void TWSListCtrl<Base, Interface, Rows>::TrackHover(int x, int y) {
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::UpdateTip() {
     const CWSCtrlGuard self(this);
-    CImObT<IImWStr> tip;
-    if (IWSkin* owner = this->GetOwner(); owner && HasRow(m_hover) && owner->HasSkinEvent() && !owner->IsMenuOpen())
-        tip = m_rows.GetAt(m_hover)->GetTipStrWX(m_hoverPart);
+    wnd_lib::WLHeld<CImObT<IImWStr>> tip;
+    if (IWSkin* owner = this->GetOwner(); owner && HasRow(m_hover) && owner->HasSkinEvent() && !owner->IsMenuOpen()) {
+        const HeldRow row(m_rows.GetAt(m_hover));
+        tip = row->GetTipStrWX(m_hoverPart);
+    }
 
     IWSkin* owner = self->GetOwner();
     if (!owner)
@@ -168,7 +170,8 @@ bool TWSListCtrl<Base, Interface, Rows>::TellAllRows(PointHook hook, int x, int 
     const CWSCtrlGuard self(this);
     // Rows added on the way do not lengthen the walk, so it always ends.
     for (int index = 0, count = m_rows.GetCount(); index < count && HasRow(index); ++index) {
-        (*m_rows.GetAt(index).*hook)(index, x, y, flags);
+        const HeldRow row(m_rows.GetAt(index));
+        (*row.*hook)(index, x, y, flags);
         if (self.IsNull())
             return false;
     }
@@ -185,8 +188,10 @@ std::optional<int> TWSListCtrl<Base, Interface, Rows>::OfferPress(PressHook hook
     const CWSCtrlGuard self(this);
     const int row = GetRowAt(y, m_fv);
     int handled = 0;
-    if (row != kNoRow)
-        (*m_rows.GetAt(row).*hook)(row, GetRowRect(area, row), x, y, flags, handled);
+    if (row != kNoRow) {
+        const HeldRow pressed(m_rows.GetAt(row));
+        (*pressed.*hook)(row, GetRowRect(area, row), x, y, flags, handled);
+    }
     return handled || self.IsNull() ? std::nullopt : std::optional(row);
 }
 

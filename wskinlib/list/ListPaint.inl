@@ -60,7 +60,7 @@ void TWSListCtrl<Base, Interface, Rows>::PaintRows(WLDC& dc, const WLRect& area,
                                 .clrItemBk = m_look.normal.color,
                                 .clrHoverBk = m_look.hover.color,
                                 .clrSelBk = m_look.selected.color};
-    const CImObT<IImDC> dcObject = g_dcLib->FromHDC(dc);
+    const wnd_lib::WLHeld<CImObT<IImDC>> dcObject(g_dcLib->FromHDC(dc));
     const int first = m_fv + (clip.top - area.top) / m_itemHeight;
     const int last = m_fv + (clip.bottom - 1 - area.top) / m_itemHeight;
 
@@ -73,10 +73,10 @@ void TWSListCtrl<Base, Interface, Rows>::PaintRows(WLDC& dc, const WLRect& area,
         const int selected = state == WSListLook::RowState::kSelected || state == WSListLook::RowState::kPressed;
         WLListItemDraw info = shared;
         info.nIndex = index;
-        const Row row = m_rows.GetAt(index);
+        const HeldRow row(m_rows.GetAt(index));
         row->Draw(dc, rect, selected, m_itemHeight, &info);
         if (self.IsNotNull() && m_rows.GetAt(index) == row)
-            row->DrawX(dcObject, rect, selected, m_itemHeight, &info);
+            row->DrawX(wnd_lib::WLLent<CImObT<IImDC>>(dcObject), rect, selected, m_itemHeight, &info);
     }
 }
 

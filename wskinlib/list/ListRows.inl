@@ -9,7 +9,7 @@ template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::Create(IWSkin* owner, CWSCtrl parent) {
     // Creating starts with `Destroy`, which is meant for the rows of an earlier life, not for those inserted ahead.
     const bool isFirstLife = this->GetChildren().IsNull();
-    const std::vector<Row> earlyRows = isFirstLife ? m_rows.TakeAll() : std::vector<Row>();
+    const wnd_lib::WLHeld<std::vector<Row>> earlyRows(isFirstLife ? m_rows.TakeAll() : std::vector<Row>());
     if (!Base::Create(owner, std::move(parent)))
         return 0;
 
@@ -48,7 +48,7 @@ void TWSListCtrl<Base, Interface, Rows>::Destroy() {
     m_view.Clear();
     ResetSettings();
 
-    std::vector<Row> rows = m_rows.TakeAll();
+    wnd_lib::WLHeld<std::vector<Row>> rows(m_rows.TakeAll());
     m_rows.Close();
     this->SetRedrawInCtrl(0);
     Base::Invalidate();
@@ -77,7 +77,9 @@ void TWSListCtrl<Base, Interface, Rows>::ResetSettings() {
 }
 
 template <class Base, class Interface, class Rows>
-int TWSListCtrl<Base, Interface, Rows>::InsertItem(int index, Row item, int startImgTimer) {
+int TWSListCtrl<Base, Interface, Rows>::InsertItem(int index, Row given, int startImgTimer) {
+    // The argument lives in the caller's frame, which a fault in the row's hook may cut short: this frame takes it.
+    const HeldRow item(std::move(given));
     if (index == -1)
         index = m_rows.GetCount();
     if (index < 0 || index > m_rows.GetCount() || !m_rows.Accepts(item))
@@ -94,7 +96,8 @@ int TWSListCtrl<Base, Interface, Rows>::InsertItem(int index, Row item, int star
     if (!m_delayUpdate) {
         CountAndPoll(startImgTimer == 1);
         FlushPendingUpdate();
-    } else if (!IsPollingAfterInsert() && (startImgTimer == 1 || m_rows.GetAt(index)->IsLoadingImg() == 1)) {
+    } else if (const HeldRow row(m_rows.GetAt(index));
+               !IsPollingAfterInsert() && (startImgTimer == 1 || row->IsLoadingImg() == 1)) {
         StartPoll(1);  // the other rows are counted when the delay ends
     }
     return 1;
@@ -105,7 +108,7 @@ void TWSListCtrl<Base, Interface, Rows>::DeleteItem(int index) {
     if (!HasRow(index))
         return;
 
-    Row row = m_rows.Take(index);
+    HeldRow row(m_rows.Take(index));
     if (m_selection.GetCurrent() == index)
         m_selection.SetCurrent(kNoRow);
     m_selection.ClearRows();
@@ -119,7 +122,7 @@ void TWSListCtrl<Base, Interface, Rows>::DeleteItem(int index) {
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::DeleteAllItem() {
-    std::vector<Row> rows = m_rows.TakeAll();
+    wnd_lib::WLHeld<std::vector<Row>> rows(m_rows.TakeAll());
     m_selection.Reset();
 
     const CWSCtrlGuard self(this);
@@ -191,8 +194,10 @@ void TWSListCtrl<Base, Interface, Rows>::FlushPendingUpdate() {
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::GetLoadingImgCount() {
     int loading = 0;
-    for (int i = 0; i < m_rows.GetCount(); ++i)
-        loading += m_rows.GetAt(i)->IsLoadingImg() == 1;
+    for (int i = 0; i < m_rows.GetCount(); ++i) {
+        const HeldRow row(m_rows.GetAt(i));
+        loading += row->IsLoadingImg() == 1;
+    }
     return loading;
 }
 

@@ -48,12 +48,12 @@ template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::PlaceView() {
     const WLRect place = GetRowsArea().Offset(-this->GetRect().left, -this->GetRect().top);
     if (m_view->GetPos() != place.TopLeft() || m_view->GetSize() != place.Size())
-        CWSCtrl(m_view)->SetFromLTWH(place.left, place.top, place.Width(), place.Height(), 1);
+        m_view->SetFromLTWH(place.left, place.top, place.Width(), place.Height(), 1);
 }
 
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::PlaceItemParent(int height) {
-    CWSCtrl(m_itemParent)->SetFromLTRH(0, -m_itemHeight * m_fv, 0, height, 1);
+    m_itemParent->SetFromLTRH(0, -m_itemHeight * m_fv, 0, height, 1);
 }
 
 // The queries place the view last: a hosted control's listener may remove the list.
@@ -147,7 +147,7 @@ int TWSListCtrl<Base, Interface, Rows>::SetFVEx(int fv, int force, int update) {
         return 0;
 
     const CWSCtrlGuard self(this);
-    const CWSCtrl itemParent = m_itemParent;
+    const CWSCtrlGuard itemParent(m_itemParent);
     ScrollTo(fv);
     if (stays)
         itemParent->OnCtrlRectChange();
@@ -185,10 +185,11 @@ void TWSListCtrl<Base, Interface, Rows>::_OnCtrlRectChange() {
 }
 
 template <class Base, class Interface, class Rows>
-int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
+int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl given) {
     // The null list stores no bar, and must not hide the caller's.
     if (this->_IsNull())
         return 0;
+    CWSCtrlGuard bar(std::exchange(given, {}));
     const CWSCtrlGuard self(this);
     RemoveScrollBar();
     if (self.IsNotNull() && bar.IsNull())
@@ -202,7 +203,7 @@ int TWSListCtrl<Base, Interface, Rows>::SetScrollBar(CWSCtrl bar) {
 template <class Base, class Interface, class Rows>
 CWSCtrl TWSListCtrl<Base, Interface, Rows>::CreateStandardScrollBar() {
     const CWSCtrlGuard self(this);
-    CWSCtrl bar = g_skinRes->CreateScrollBarV(this->GetOwner(), self, "scrollbarv_config");
+    const CWSCtrlGuard bar(g_skinRes->CreateScrollBarV(this->GetOwner(), self, "scrollbarv_config"));
     bar->SetFromRTWB(kScrollBarGap, kScrollBarGap, kScrollBarWidth, kScrollBarGap, 1);
     bar->SetSkinEvent(this);
     SetScrollRange(bar, 1, 1, 0);
@@ -219,7 +220,7 @@ void TWSListCtrl<Base, Interface, Rows>::RemoveScrollBar() {
 template <class Base, class Interface, class Rows>
 void TWSListCtrl<Base, Interface, Rows>::UpdateScrollBar() {
     const CWSCtrlGuard self(this);
-    const CWSCtrl bar = m_scrollBar;
+    const CWSCtrlGuard bar(m_scrollBar);
     const bool isNeeded = GetMaxFV() > 0;
     if (isNeeded)
         SetScrollRange(bar, m_rows.GetCount(), GetPageLines(), m_fv);
@@ -265,7 +266,7 @@ int TWSListCtrl<Base, Interface, Rows>::ScrollLineDown(CWSCtrl bar) {
 template <class Base, class Interface, class Rows>
 int TWSListCtrl<Base, Interface, Rows>::ScrollPos(CWSCtrl bar, int pos) {
     m_scrollBar->QueryScrollBar()->SetPos(pos);
-    return TWSListCtrl::ScrollTrack(std::move(bar), pos);
+    return TWSListCtrl::ScrollTrack(CWSCtrlLent(std::move(bar)), pos);
 }
 
 template <class Base, class Interface, class Rows>
@@ -293,7 +294,8 @@ void TWSListCtrl<Base, Interface, Rows>::_OnMouseWheel(int x, int y, short delta
     const int steps = std::min(m_wheelRot, m_rows.GetCount() + 1);
     const CWSCtrlGuard self(this);
     for (int step = 0; step < steps; ++step) {
-        if (!(delta < 0 ? ScrollLineDown(m_scrollBar) : ScrollLineUp(m_scrollBar)) || self.IsNull())
+        if (!(delta < 0 ? ScrollLineDown(CWSCtrlLent(m_scrollBar)) : ScrollLineUp(CWSCtrlLent(m_scrollBar))) ||
+            self.IsNull())
             return;
     }
     _OnMouseMove(x, y, flags);

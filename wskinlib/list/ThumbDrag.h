@@ -25,6 +25,6 @@ public:
 private:
     static constexpr int kDraggingThumb = 4;
 
-    CWSCtrl m_bar;  ///< null when the thumb was not held
+    CWSCtrlGuard m_bar;  ///< null when the thumb was not held
     int m_grabOffset = 0;
 };

@@ -59,7 +59,7 @@ void CWSListCtrl::ForEachItemCtrl(Visit visit) {
     const CWSCtrlGuard self(this);
     for (int index = 0; self.IsNotNull() && index < m_rows.GetCount(); ++index) {
         WLListCtrlItem* row = m_rows.GetAt(index);
-        if (const CWSCtrl ctrl = row->IsWSListItem() ? row->GetItemCtrl() : CWSCtrl(); ctrl.IsNotNull())
+        if (const CWSCtrlGuard ctrl(row->IsWSListItem() ? row->GetItemCtrl() : CWSCtrl()); ctrl.IsNotNull())
             visit(index, ctrl);
     }
 }

@@ -29,7 +29,7 @@ CImObj GetScrollBar(IWSListCtrl& list) {
 CImObj InsertScriptRow(IWSListCtrl& list, int index, bool startImgTimer) {
     CWSPyListItem* row = CReleaseObj<CWSPyListItem>::New();
     row->CreatePyObj();
-    CImObj scriptObject = row->GetPyObj();
+    const wnd_lib::WLHeld<CImObj> scriptObject(row->GetPyObj());
     if (list.InsertItem(index, row, startImgTimer))
         return scriptObject;
     row->Release();

@@ -14,8 +14,10 @@ void CWSListItemHost::CreateItemCtrl(IWSListCtrlBase& list) {
 }
 
 void CWSListItemHost::RemoveItemCtrl(IWSListCtrlBase& list) {
-    if (m_pItemCtrl.IsNotNull())
-        list.GetItemParent()->RemoveChild(std::exchange(m_pItemCtrl, {}));
+    if (m_pItemCtrl.IsNull())
+        return;
+    const CWSCtrlGuard parent(list.GetItemParent());
+    parent->RemoveChild(std::exchange(m_pItemCtrl, {}));
 }
 
 CWSListItem* CWSListItem::New(CWSCtrl list) {

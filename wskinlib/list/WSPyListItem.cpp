@@ -49,13 +49,16 @@ void CWSPyListItem::CreatePyObj() {
 }
 
 CImObT<IImWStr> CWSPyListItem::GetTipStrW() {
-    return StrHelp_ToWStr(m_pyObj->GetCallBack(CWSPyListItemObj::kTipText).CallBack(nullptr, {}));
+    const wnd_lib::WLHeld<CImObj> tip(m_pyObj->GetCallBack(CWSPyListItemObj::kTipText));
+    return StrHelp_ToWStr(tip.CallBack(nullptr, {}));
 }
 
 void CWSPyListItem::DrawX(CImObT<IImDC> dc, WLRect& rect, int selected, int itemHeight, WLListItemDraw* info) {
-    const CImObj draw = m_pyObj->GetCallBack(CWSPyListItemObj::kDraw);
+    const wnd_lib::WLHeld<CImObj> draw(m_pyObj->GetCallBack(CWSPyListItemObj::kDraw));
     if (draw.IsNull())
         return;
-    draw.CallBack(nullptr, CImObj::ListOf({m_pyObj, dc, rect.left, rect.top, rect.right, rect.bottom, selected,
-                                           itemHeight, info->nIndex, info->nHoverIndex, info->bShowHover}));
+    const wnd_lib::WLHeld<CImObj> args(
+        CImObj::ListOf({m_pyObj, dc, rect.left, rect.top, rect.right, rect.bottom, selected, itemHeight, info->nIndex,
+                        info->nHoverIndex, info->bShowHover}));
+    draw.CallBack(nullptr, args);
 }

@@ -166,7 +166,8 @@ void CWSkinCtrlList::RemoveRow(const CWSCtrl& row) {
         m_content->RemoveChild(row);
 }
 
-void CWSkinCtrlList::DeleteItem(CWSCtrl item) {
+void CWSkinCtrlList::DeleteItem(CWSCtrl given) {
+    const CWSCtrlGuard item(std::exchange(given, {}));
     // The lifted row has no index while it is out of the list.
     if (item.IsNotNull() && item == GetLiftedRow())
         RemoveRow(item);
@@ -175,7 +176,7 @@ void CWSkinCtrlList::DeleteItem(CWSCtrl item) {
 }
 
 void CWSkinCtrlList::DeleteItem(int index) {
-    const CWSCtrl row = FindItemByIndex(index);
+    const CWSCtrlGuard row(FindItemByIndex(index));
     if (row.IsNull())
         return;
 
@@ -212,7 +213,8 @@ void CWSkinCtrlList::DeleteAllItem() {
     self->QueryCtrlList()->UpdateContent();
 }
 
-void CWSkinCtrlList::MoveItemToPos(CWSCtrl item, int pos) {
+void CWSkinCtrlList::MoveItemToPos(CWSCtrl given, int pos) {
+    const CWSCtrlGuard item(std::exchange(given, {}));
     const int from = FindIndexByItem(item);
     if (from == -1 || from == pos || pos < 0 || pos >= GetItemCount())
         return;
@@ -234,7 +236,8 @@ void CWSkinCtrlList::MoveItemToPos(CWSCtrl item, int pos) {
         MakeLineVisible(pos, kScrollLeast);
 }
 
-void CWSkinCtrlList::HideItem(CWSCtrl item) {
+void CWSkinCtrlList::HideItem(CWSCtrl given) {
+    const CWSCtrlGuard item(std::exchange(given, {}));
     if (m_hiddenHolder.IsNull())
         return;
     const CWSCtrlGuard self(this);
@@ -246,7 +249,7 @@ void CWSkinCtrlList::HideItem(CWSCtrl item) {
 }
 
 void CWSkinCtrlList::ShowHiddenItem(int index) {
-    const CWSCtrl item = m_hiddenHolder->GetChild(0);
+    const CWSCtrlGuard item(m_hiddenHolder->GetChild(0));
     if (item.IsNull() || m_content.IsNull())
         return;
     const CWSCtrlGuard self(this);

@@ -51,11 +51,12 @@ void CWSkinCtrlList::StartAutoScrollOnEdge() {
 void CWSkinCtrlList::StartDrag(int index) {
     const CWSCtrlGuard self(this);
     StopDrag(-1);
-    const CWSCtrl row = self->QueryCtrlList()->FindItemByIndex(index);
+    const CWSCtrlGuard row(self->QueryCtrlList()->FindItemByIndex(index));
     if (row.IsNull())
         return;
 
-    const CWSCtrl lifted = row->GetCtrlObj().IsQueryClass(CWSkinCtrlListColorItem::GetClassId()) ? row : CWSCtrl();
+    const CWSCtrlGuard lifted(row->GetCtrlObj().IsQueryClass(CWSkinCtrlListColorItem::GetClassId()) ? CWSCtrl(row)
+                                                                                                    : CWSCtrl());
     m_drag.Value() = {.item = row, .parked = {}, .fromIndex = index, .toIndex = index, .inside = true};
     // Each call out from here on may end the drag before it has begun.
     const auto goesOn = [&] { return self.IsNotNull() && row.IsNotNull() && m_drag.item == row; };
@@ -85,7 +86,8 @@ void CWSkinCtrlList::ShowDragView(int index, const CWSCtrl& row, const CWSCtrl& 
     const POINT grip = rect.PtInRect(pressed) ? pressed : GetPointer();
 
     lifted->ResetState();
-    CImObT<IImMouseView> view = self->GetSkinEvent()->OnCtrlListGetDragView(CWSCtrlLent(self), index, CWSCtrlLent(row));
+    wnd_lib::WLHeld<CImObT<IImMouseView>> view(
+        self->GetSkinEvent()->OnCtrlListGetDragView(CWSCtrlLent(self), index, CWSCtrlLent(row)));
     if (view.IsNull())
         view = MakeRowView(lifted, {grip.x - rect.left, grip.y - rect.top});
     if (self.IsNull() || row.IsNull() || m_drag.item != row)
@@ -160,9 +162,9 @@ void CWSkinCtrlList::ScrollAtEdge() {
     if (self.IsNull())
         return;
     if (atTop)
-        ScrollLineUp(m_scrollBar);
+        ScrollLineUp(CWSCtrlLent(m_scrollBar));
     else
-        ScrollLineDown(m_scrollBar);
+        ScrollLineDown(CWSCtrlLent(m_scrollBar));
 }
 
 void CWSkinCtrlList::_OnLButtonUp(int, int, unsigned) {
@@ -179,8 +181,8 @@ void CWSkinCtrlList::StopDrag(int pos) {
 
     // The drag is over before anybody hears of it, so a listener that stops it again finds nothing to do.
     const bool wasRunning = IsAutoScrollOnEdge();
-    const Drag drag = std::exchange(m_drag.Value(), {});
-    const CWSCtrl holder = m_dragHolder;
+    const wnd_lib::WLHeld<Drag> drag(std::exchange(m_drag.Value(), {}));
+    const CWSCtrlGuard holder(m_dragHolder);
     StopAutoScrollOnEdge();
     ClearCtrlCapture();
 

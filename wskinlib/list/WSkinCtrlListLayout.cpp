@@ -71,7 +71,7 @@ public:
 
 private:
     CWSkinCtrlList& m_list;
-    CWSCtrl m_self;
+    CWSCtrlGuard m_self;
     unsigned m_number;
 };
 
@@ -160,8 +160,8 @@ void CWSkinCtrlList::LayOut(bool reportStates) {
 }
 
 void CWSkinCtrlList::FitContent(int totalHeight) {
-    const CWSCtrl content = m_content;
-    const CWSCtrl bar = m_scrollBar;
+    const CWSCtrlGuard content(m_content);
+    const CWSCtrlGuard bar(m_scrollBar);
     const int edge = m_contentEdgeWidth;
     const int viewHeight = GetSize().cy - 2 * edge;
     const int barWidth = bar->GetSize().cx;
@@ -199,7 +199,8 @@ std::vector<CWSkinCtrlList::Placement> CWSkinCtrlList::PlanRows() {
 void CWSkinCtrlList::PlaceRows(const LayoutPass& pass, bool reportStates) {
     const QuietContent quiet(m_content);
     const WLPoint pointer = reportStates ? GetPointer() : WLPoint();
-    for (const Placement& place : PlanRows()) {
+    const wnd_lib::WLHeld<std::vector<Placement>> plan(PlanRows());
+    for (const Placement& place : plan) {
         if (place.inView)
             ShowRow(pass, place);
         else
@@ -208,7 +209,8 @@ void CWSkinCtrlList::PlaceRows(const LayoutPass& pass, bool reportStates) {
         if (reportStates && place.inView && place.row.IsNotNull() && pass.IsCurrent()) {
             const int unselected =
                 place.row->GetRect().PtInRect(pointer) ? IWSkinBtn::STATE_HOVER : IWSkinBtn::STATE_NORMAL;
-            OnBtnStateChange(place.row, HasSelInMulSel(place.index) ? IWSkinBtn::STATE_PRESSED : unselected);
+            OnBtnStateChange(CWSCtrlLent(place.row),
+                             HasSelInMulSel(place.index) ? IWSkinBtn::STATE_PRESSED : unselected);
         }
         if (!pass.IsCurrent())
             return;
@@ -222,7 +224,7 @@ void CWSkinCtrlList::ShowRow(const LayoutPass& pass, const Placement& place) {
     row->SetPos(0, place.top, 0);
     row->SetSize(m_content->GetSize().cx, row->GetSize().cy, 1);
     if (canGoOn())
-        UpdateItemOnShow(row);
+        UpdateItemOnShow(CWSCtrlLent(row));
     if (canGoOn())
         GetSkinEvent()->OnCtrlListItemShow(CWSCtrlLent(pass.Self()), CWSCtrlLent(row), place.index);
     if (canGoOn())
@@ -254,7 +256,7 @@ void CWSkinCtrlList::UpdateCtrlRect() {
     CWSkinCtrl::UpdateCtrlRect();
     if (stayAtEnd && self.IsNotNull() && GetRect() != oldRect && !IsScrolledToEnd()) {
         IWSkinScrollBar* range = m_scrollBar->QueryScrollBar();
-        ScrollPos(m_scrollBar, range->GetMax() - range->GetPage());
+        ScrollPos(CWSCtrlLent(m_scrollBar), range->GetMax() - range->GetPage());
     }
 }
 

@@ -4,7 +4,7 @@
 namespace {
 
 void DeleteItem(IWSCtrlList& list, const CImObj& rowOrIndex) {
-    if (const CWSCtrl row = rowOrIndex; row.GetPtr())
+    if (const CWSCtrlGuard row(rowOrIndex); row.GetPtr())
         list.DeleteItem(row);
     else
         list.DeleteItem(rowOrIndex.GetInt());

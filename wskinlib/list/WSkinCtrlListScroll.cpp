@@ -80,7 +80,7 @@ int CWSkinCtrlList::ScrollLineDown(CWSCtrl) {
 int CWSkinCtrlList::ScrollPageUp(CWSCtrl bar) {
     m_scrollPageSize = GetSize().cy - kPageOverlap;
     if (m_scrollPageSize < 0)
-        return ScrollLineUp(bar);
+        return ScrollLineUp(CWSCtrlLent(bar));
     if (m_fv <= 0)
         return 0;
     ScrollTo(m_fv - m_scrollPageSize, &CWSkinCtrlList::UpdateContent);
@@ -90,7 +90,7 @@ int CWSkinCtrlList::ScrollPageUp(CWSCtrl bar) {
 int CWSkinCtrlList::ScrollPageDown(CWSCtrl bar) {
     m_scrollPageSize = GetSize().cy - kPageOverlap;
     if (m_scrollPageSize < 0)
-        return ScrollLineDown(bar);
+        return ScrollLineDown(CWSCtrlLent(bar));
     const int maxFV = CalcMaxFV();
     if (m_fv >= maxFV) {
         m_fv = maxFV;
@@ -133,9 +133,9 @@ void CWSkinCtrlList::_OnMouseWheel(int, int, short delta, unsigned) {
     const bool down = delta < 0;
     if (m_wheelRot <= 0) {
         if (down)
-            ScrollLineDown(m_scrollBar);
+            ScrollLineDown(CWSCtrlLent(m_scrollBar));
         else
-            ScrollLineUp(m_scrollBar);
+            ScrollLineUp(CWSCtrlLent(m_scrollBar));
         return;
     }
     const int step = down ? std::min(m_wheelRot, CalcMaxFV() - m_fv) : -std::min(m_wheelRot, m_fv);

@@ -30,11 +30,11 @@ void CWSkinCtrlList::Select(int index, CWSSelection::Keys keys) {
         m_selection.SetCurrent(index);
 
     const CWSCtrlGuard self(this);
-    CWSCtrl item;
+    CWSCtrlGuard item;
     UpdateItemOnSelChange(GetSel(), item);
     self->Invalidate();
     if (self.IsNotNull())
-        OnSelChange(GetOwner(), GetSel(), item);
+        OnSelChange(GetOwner(), GetSel(), CWSCtrlLent(item));
 }
 
 int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
@@ -42,7 +42,8 @@ int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
     const CWSCtrlGuard self(this);
     const POINT pointer = GetPointer();
     int next = 0;
-    for (const CWSCtrl& row : std::vector(Rows())) {
+    const wnd_lib::WLHeld<std::vector<CWSCtrl>> rows(Rows());
+    for (const CWSCtrl& row : rows) {
         if (self.IsNull())
             break;
         const int index = FindIndexNear(row, next);
@@ -53,11 +54,12 @@ int CWSkinCtrlList::UpdateItemOnSelChange(int, CWSCtrl& selItem) {
         if (HasSelInMulSel(index)) {
             row->SetSel(1);
             if (self.IsNotNull())
-                OnBtnStateChange(row, IWSkinBtn::STATE_PRESSED);
+                OnBtnStateChange(CWSCtrlLent(row), IWSkinBtn::STATE_PRESSED);
             continue;
         }
         if (!row->GetIgnoreRectChange())
-            OnBtnStateChange(row, row->GetRect().PtInRect(pointer) ? IWSkinBtn::STATE_HOVER : IWSkinBtn::STATE_NORMAL);
+            OnBtnStateChange(CWSCtrlLent(row),
+                             row->GetRect().PtInRect(pointer) ? IWSkinBtn::STATE_HOVER : IWSkinBtn::STATE_NORMAL);
         // The listener may have selected this very row meanwhile.
         if (self.IsNotNull() && !HasSelInMulSel(FindIndexNear(row, index)))
             row->SetSel(0);
@@ -121,9 +123,9 @@ void CWSkinCtrlList::RouteClick(const CWSCtrl& sender, const Click& click) {
     } else if (sender == m_content) {
         (this->*click.hook)(sender->GetOwner(), -1, {});
     } else if (sender == m_topBerthBtn && click.pinnedHook) {
-        const CWSCtrl header = GetPinnedRow();
+        const CWSCtrlGuard header(GetPinnedRow());
         if (const int index = FindIndexNear(header, 0); index != -1)
-            (this->*click.pinnedHook)(sender->GetOwner(), index, header);
+            (this->*click.pinnedHook)(sender->GetOwner(), index, CWSCtrlLent(header));
     }
 }
 
@@ -139,9 +141,9 @@ void CWSkinCtrlList::ClickRow(const CWSCtrl& row, const Click& click) {
     if (click.scrollsToRow && self.IsNotNull())
         MakeLineVisible(index, kScrollLeast);
 
-    const CWSCtrl item = index == -1 ? CWSCtrl() : row;
+    const CWSCtrlGuard item(index == -1 ? CWSCtrl() : row);
     if (self.IsNotNull())
-        (this->*click.hook)(item->GetOwner(), index, item);
+        (this->*click.hook)(item->GetOwner(), index, CWSCtrlLent(item));
 }
 
 void CWSkinCtrlList::OnBtnClickDown(CWSCtrl btn) {

@@ -46,8 +46,8 @@ void CWSkinCtrlList::UpdateTopBerth() {
 }
 
 void CWSkinCtrlList::PinRow(int index, int nextHeader) {
-    const CWSCtrl btn = m_topBerthBtn;
-    const CWSCtrl header = FindItemByIndex(index);
+    const CWSCtrlGuard btn(m_topBerthBtn);
+    const CWSCtrlGuard header(FindItemByIndex(index));
     const int height = header->GetSize().cy;
     const int nextTop = nextHeader == -1 ? height : FindItemByIndex(nextHeader)->GetPos().y;
     const bool pushed = nextTop < height;
@@ -57,7 +57,8 @@ void CWSkinCtrlList::PinRow(int index, int nextHeader) {
     DrawerOf(btn)->SetCtrl(header);
     btn->SetFromLTWH(origin.x, origin.y - (pushed ? height - nextTop : 0), m_content->GetSize().cx, height, 1);
     btn->QueryText()->SetTextW((std::to_wstring(index) + L',' + std::to_wstring(nextHeader)).c_str());
-    btn->GetChild(0)->SetVisible(underlined);
+    const CWSCtrlGuard edge(btn->GetChild(0));
+    edge->SetVisible(underlined);
     btn->SetVisible(1);
 }
 

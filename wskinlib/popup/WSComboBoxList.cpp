@@ -137,8 +137,8 @@ void CWSComboBoxList::ApplyColors() {
 }
 
 void CWSComboBoxList::AddRows() {
-    const CImObT<CWSTreeItem> root = m_tree->QueryTreeCtrl()->GetRoot();
-    const ImIMap texts = m_texts->Items();  // a copy, because the owner is called for each
+    const wnd_lib::WLHeld<CImObT<CWSTreeItem>> root(m_tree->QueryTreeCtrl()->GetRoot());
+    const wnd_lib::WLHeld<ImIMap> texts(m_texts->Items());  // a copy, because the owner is called for each
     for (const auto& [key, text] : texts) {
         if (IsNotValid())
             return;
@@ -155,7 +155,7 @@ void CWSComboBoxList::AddRows() {
 
 CImObT<CWSComboBoxItemBase> CWSComboBoxList::NewRow(int index, const CImObj& text, const CImObj& root) const {
     if (GetCall()->IsOwnerDraw())
-        return GetCall()->AddComboBoxItem(index, root);
+        return GetCall()->AddComboBoxItem(index, wnd_lib::WLLent<CImObj>(root));
     const CImObT<CWSComboBoxListItem> row = New<CWSComboBoxListItem>(root);
     row->SetText(text);
     return row;
@@ -197,7 +197,7 @@ void CWSComboBoxList::OnCtrlListMouseLeave(CWSCtrl list) {
 }
 
 void CWSComboBoxList::OnTreeClickItemDown(CWSCtrl tree, CImObj item) {
-    const CImObT<CWSComboBoxItemBase> row = item;
+    const wnd_lib::WLHeld<CImObT<CWSComboBoxItemBase>> row(item);
     if (tree != m_tree || row.IsNull())
         return;
     m_chosenRow = row->GetIndex();

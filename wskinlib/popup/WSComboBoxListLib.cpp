@@ -45,8 +45,9 @@ int CWSComboBoxListLib::PopComboBoxList(HWND owner, int x, int y, CImObj param, 
     // The argument lives in the caller's frame, which a fault in the loop, or in answering a list it replaces, may cut
     // short: this frame takes it first.
     const wnd_lib::WLHeld<CImObj> rows(std::exchange(param, {}));
-    const TWSWeak<IIComboBoxListCtrlCall> caller(call);
-    for (const CImObT<CWSComboBoxList>& replaced : OpenLists())
+    const wnd_lib::WLHeld<TWSWeak<IIComboBoxListCtrlCall>> caller(call);
+    const wnd_lib::WLHeld<std::vector<CImObT<CWSComboBoxList>>> replacedLists(OpenLists());
+    for (const CImObT<CWSComboBoxList>& replaced : replacedLists)
         replaced->GetCall()->HandleRet(CWSComboBoxList::kNoRow, replaced->GetToken());
     CloseComboBoxList();
     if (rows.IsNull() || (call && !caller))

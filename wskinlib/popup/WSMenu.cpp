@@ -129,7 +129,7 @@ bool CWSMenu::OnKeyDown(WPARAM key, LPARAM lParam) {
 void CWSMenu::OnMnemonic(wchar_t letter) {
     const wchar_t mark[] = {L'&', letter, L'\0'};
     for (const CWSCtrl& row : m_itemArea->GetChildren()->Walk()) {
-        const CImObT<IWSMenuItem> item = ItemOf(row);
+        const wnd_lib::WLHeld<CImObT<IWSMenuItem>> item(ItemOf(row));
         if (!IsItemRow(row) || !IsAvailable(item) || !g_strHelp->Contains(item->GetText()->GetStr(), mark, true))
             continue;
         if (row->GetId() == kMenuCommandRow)
@@ -223,7 +223,7 @@ void CWSMenu::OnItemHover(const CWSCtrl& ctrl) {
     CWSMenu* child = GetChild();
     if (!child || !child->m_hWnd || child->m_desc != ItemOf(ctrl)->GetSubMenu())
         return StartOpenTimer(ctrl);
-    const CImObj keepChild = m_child;
+    const wnd_lib::WLHeld<CImObj> keepChild(m_child);
     StopAllTimers();
     child->CloseSubMenu();
 }
@@ -255,7 +255,7 @@ void CWSMenu::StopAllTimers() {
 void CWSMenu::OnTimer(WLTimer* timer) {
     const wnd_lib::WLHeld<CImObj> keepAlive(m_holder._ThisObj());
     const bool opening = m_openTimer.IsTimer(timer);
-    const CWSCtrl itemCtrl = m_pendingItem;
+    const CWSCtrlGuard itemCtrl(m_pendingItem);
     StopAllTimers();
     if (!opening)
         CloseSubMenu();
@@ -265,7 +265,7 @@ void CWSMenu::OnTimer(WLTimer* timer) {
 
 void CWSMenu::OpenSubMenu(const CWSCtrl& itemCtrl) {
     CloseSubMenu();
-    const CImObT<IWSMenuItem> item = ItemOf(itemCtrl);
+    const wnd_lib::WLHeld<CImObT<IWSMenuItem>> item(ItemOf(itemCtrl));
     if (item.IsNull()) {
         IM_LOG_FAILED(itemCtrl.IsNull() ? "pItemCtrl == NULL" : "pItem.IsNull()");
         return;
@@ -281,7 +281,7 @@ void CWSMenu::OpenSubMenu(const CWSCtrl& itemCtrl) {
     wnd_lib::WLRect anchor = itemCtrl->GetRect().Deflate(-kSubMenuDistance, 0, -kSubMenuDistance, 0);
     ClientToScreen(&anchor);
 
-    const CImObj holder = m_child = New<CWSMenuObj>();
+    const wnd_lib::WLHeld<CImObj> holder(m_child = New<CWSMenuObj>());
     CWSMenu& child = *CWSMenuObj::MenuOf(holder);
     child.m_pParent = this;
     child.m_look = m_look;
@@ -294,7 +294,7 @@ void CWSMenu::OpenSubMenu(const CWSCtrl& itemCtrl) {
 void CWSMenu::CloseSubMenu() {
     SetItemHighlight(false);
     m_curItem.Clear();
-    const CImObj holder = m_child;
+    const wnd_lib::WLHeld<CImObj> holder(m_child);
     CWSMenu* child = CWSMenuObj::MenuOf(holder);
     if (!child)
         return;

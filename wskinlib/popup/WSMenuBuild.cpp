@@ -140,7 +140,7 @@ void CWSMenu::OnCreate() {
 }
 
 CWSMenu::Insets CWSMenu::SetBackground() {
-    if (const CImObT<CWSkinDraw> draw = std::exchange(m_draw, {}); draw.IsNotNull()) {
+    if (const wnd_lib::WLHeld<CImObT<CWSkinDraw>> draw(std::exchange(m_draw, {})); draw.IsNotNull()) {
         m_skin.SetBkDraw(draw);
         if (draw->GetRgn().IsNull())
             m_skin.SetRgnParam(kPictureCornerSize, kMagentaKey);

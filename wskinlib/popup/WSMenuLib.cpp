@@ -71,7 +71,7 @@ HWND CWSMenuLib::GetMenuWnd() {
 }
 
 void CWSMenuLib::CloseMenu(int) {
-    const CImObj holder = m_current;
+    const wnd_lib::WLHeld<CImObj> holder(m_current);
     if (CWSMenu* root = CWSMenuObj::MenuOf(holder)) {
         root->SendMessageW(CWSMenu::kEndMessage, static_cast<WPARAM>(CWSMenu::kNoChoice));
         root->Close();

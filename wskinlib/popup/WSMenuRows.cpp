@@ -87,8 +87,8 @@ private:
     }
 
     void AddIconRow(IWSMenuItem& item) {
-        const CWSCtrl row = AddRowButton();
-        const CImObT<IImWStr> icon = item.GetIcon();
+        const CWSCtrlGuard row(AddRowButton());
+        const wnd_lib::WLHeld<CImObT<IImWStr>> icon(item.GetIcon());
         if (icon->IsEmpty())
             return;
         const std::string preset = g_strHelp->Narrow(item.GetText()->GetStr());
@@ -109,7 +109,7 @@ private:
 
     void AddTextRow(IWSMenuItem& item) {
         const bool opensSubMenu = item.GetType() == WSMENU_ITEM_SUBMENU;
-        const CWSCtrl row = AddRowButton();
+        const CWSCtrlGuard row(AddRowButton());
         row->SetId(opensSubMenu ? kMenuSubMenuRow : kMenuCommandRow);
         row->SetUserObj(item._ThisObj());
         SetToolTip(row, item);
@@ -235,9 +235,11 @@ private:
 }  // namespace
 
 MenuRows BuildMenuRows(const CWSCtrl& area, const CImObT<IWSMenuDesc>& desc, const MenuRowStyle& style) {
-    RowBuilder builder(area, desc->GetIconColumn(), style);
-    ImStlVector items = desc->GetItemList()->Snapshot();
-    for (const CImObT<IWSMenuItem> item : items) {
+    // A preset of a row may be a host's code.
+    wnd_lib::WLHeld<RowBuilder> builder(area, desc->GetIconColumn(), style);
+    wnd_lib::WLHeld<ImStlVector> items(desc->GetItemList()->Snapshot());
+    for (const CImObj& value : items) {
+        const wnd_lib::WLHeld<CImObT<IWSMenuItem>> item(value);
         if (!item->IsHidden())
             builder.Add(*item);
     }

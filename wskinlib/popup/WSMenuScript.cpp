@@ -107,7 +107,9 @@ CImObj CWSMenuItemObj::_Call(unsigned id, const CImObj& args, int& handled) {
     return ScriptClass<IWSMenuItem>{kModule, "CImMenuItem", kItemCommands}.CallObject(*this, id, args, handled);
 }
 
-CImObj CWSMenuLib::OnScriptEvent(int eventId, CImObj args) {
+CImObj CWSMenuLib::OnScriptEvent(int eventId, CImObj given) {
+    // The argument lives in the caller's frame, which a fault while a menu is open may cut short.
+    const wnd_lib::WLHeld<CImObj> args(std::exchange(given, {}));
     for (const ScriptCommand<IWSMenuLib>& event : kServiceEvents) {
         if (event.id == eventId)
             return event.run(*this, args);

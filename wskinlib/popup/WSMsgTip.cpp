@@ -207,8 +207,9 @@ int CWSMsgTipLib::ShowTip(HWND parent, const wchar_t* text, BYTE flags, const PO
     if (g_strHelp->IsEmpty(text))
         return 0;
     CMsgTipRequest request = {parent, text, flags, point ? WLPoint(*point) : WLPoint()};
-    g_imModuleMgr->GetModule(kReportModule)
-        .Call(kReportCommand, CImObj::ListOf({"MsgTipTest", "Text", text, kReportValue}));
+    const wnd_lib::WLHeld<CImObj> module(g_imModuleMgr->GetModule(kReportModule));
+    const wnd_lib::WLHeld<CImObj> args(CImObj::ListOf({"MsgTipTest", "Text", text, kReportValue}));
+    module.Call(kReportCommand, args);
     m_manager.Request(std::move(request));
     return 0;
 }

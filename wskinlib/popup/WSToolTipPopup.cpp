@@ -46,7 +46,8 @@ class CWSToolTipUnbind : public CImOQuery, public CWSToolTipEvent {
 
     void _Uninit() override {
         m_userData.Clear();  // this is when a rebuilt control may take the tip over
-        CImObT<IWSToolTipPopup>(m_popup->GetObj())->CloseToolTip(this);
+        const wnd_lib::WLHeld<CImObT<IWSToolTipPopup>> popup(m_popup->GetObj());
+        popup->CloseToolTip(this);
     }
 
 private:
@@ -92,7 +93,7 @@ void CWSToolTipPopup::PopupToolTipW(CWSToolTipEvent* source, int x, int y, const
 
     const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
     const std::wstring copy = g_strHelp->NotNull(text);
-    const CImObT<CWSToolTip> tip = New<CWSToolTip>();
+    const wnd_lib::WLHeld<CImObT<CWSToolTip>> tip(New<CWSToolTip>());
     tip->SetSource(source);
     CloseToolTip(nullptr);
     tip->SetWndEvent(this);
@@ -111,7 +112,9 @@ void CWSToolTipPopup::CloseToolTip(CWSToolTipEvent* source) {
     if (m_tip.IsNull() || (source && source != m_tip->GetSource()))
         return;
 
-    const CImObT<CWSToolTip> tip = std::move(m_tip);
+    // The windows that close may reach a host's code, which may let go of this popup meanwhile.
+    const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
+    const wnd_lib::WLHeld<CImObT<CWSToolTip>> tip(std::move(m_tip));
     tip->SetWndEvent(nullptr);
     // Every tooltip of the process has this key, and they all go: there is only one cursor.
     g_wndLib->GetWndMgr()->CloseWnd(kTipKey);

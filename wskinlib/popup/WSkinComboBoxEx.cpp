@@ -188,8 +188,8 @@ int CWSkinComboBoxEx::DeleteString(int index) {
     const int last = GetItemCount() - 1;
 
     // Held to the end: releasing a value of the host's may do anything.
-    const CImObj droppedData = m_itemData->Remove(index);
-    const ImIMap data = m_itemData->Items();
+    const wnd_lib::WLHeld<CImObj> droppedData(m_itemData->Remove(index));
+    const wnd_lib::WLHeld<ImIMap> data(m_itemData->Items());
     for (const auto& [key, value] : data) {
         if (static_cast<int>(key) > index)
             m_itemData->SetAt(key - 1, m_itemData->Remove(key));
@@ -228,10 +228,12 @@ int CWSkinComboBoxEx::FindString(int start, const wchar_t* text) {
     return kNone;
 }
 
-void CWSkinComboBoxEx::SetItemData(int index, CImObj value) {
+void CWSkinComboBoxEx::SetItemData(int index, CImObj given) {
     if (m_itemData.IsNull())
         m_itemData = g_tavlon->NewIMap();
-    const CImObT<IImIMap> data = m_itemData;
+    // The value that goes may be a host's, whose end may do anything.
+    const wnd_lib::WLHeld<CImObj> value(std::exchange(given, {}));
+    const wnd_lib::WLHeld<CImObT<IImIMap>> data(m_itemData);
     data->SetAt(index, value);
 }
 
@@ -256,7 +258,7 @@ void CWSkinComboBoxEx::SetOwnerDrawItemCount(int count) {
 void CWSkinComboBoxEx::InitOwnDrawItem() {
     if (!m_ownerDraw || m_ownerDrawCount <= 0 || !CancelOpenList())
         return;
-    const CImObj droppedData = m_itemData;  // held to the end, as in DeleteString
+    const wnd_lib::WLHeld<CImObj> droppedData(m_itemData);  // held to the end, as in DeleteString
     ClearAllString();
     for (int i = 0; i < m_ownerDrawCount; ++i)
         AddString(L"");
@@ -317,7 +319,7 @@ CImObT<IImIMap> CWSkinComboBoxEx::MakePopListParam() {
 }
 
 CImObT<CWSComboBoxItemBase> CWSkinComboBoxEx::AddComboBoxItem(int index, CImObj parent) {
-    return GetSkinEvent()->OnComboBoxCreateItem(CWSCtrlLent(this), index, std::move(parent));
+    return GetSkinEvent()->OnComboBoxCreateItem(CWSCtrlLent(this), index, wnd_lib::WLLent<CImObj>(std::move(parent)));
 }
 
 void CWSkinComboBoxEx::HandleEvent(COMBOBOXLIST_EVENT event, UINT wParam, LONG lParam) {
@@ -329,8 +331,12 @@ void CWSkinComboBoxEx::HandleEvent(COMBOBOXLIST_EVENT event, UINT wParam, LONG l
 
 // A list that is replaced is answered twice: by the service, and when its own loop returns.
 void CWSkinComboBoxEx::HandleRet(int result, UINT token) {
-    if (const auto unanswered = m_textsBefore.extract(token))
-        MakeRet(result, unanswered.mapped().GetWStr());
+    const auto unanswered = m_textsBefore.find(token);
+    if (unanswered == m_textsBefore.end())
+        return;
+    const wnd_lib::WLHeld<CImObj> textBefore(std::move(unanswered->second));
+    m_textsBefore.erase(unanswered);
+    MakeRet(result, textBefore.GetWStr());
 }
 
 void CWSkinComboBoxEx::MakeRet(int result, const wchar_t* textBefore) {

@@ -19,16 +19,16 @@ inline void SetScrollRange(const CWSCtrl& bar, int max, int page, int pos) {
 inline bool ScrollByKey(CWSkinEvent& owner, const CWSCtrl& bar, WPARAM key) {
     switch (key) {
     case VK_PRIOR:
-        owner.ScrollPageUp(bar);
+        owner.ScrollPageUp(CWSCtrlLent(bar));
         return true;
     case VK_NEXT:
-        owner.ScrollPageDown(bar);
+        owner.ScrollPageDown(CWSCtrlLent(bar));
         return true;
     case VK_HOME:
-        owner.ScrollPos(bar, 0);
+        owner.ScrollPos(CWSCtrlLent(bar), 0);
         return true;
     case VK_END:
-        owner.ScrollPos(bar, bar->QueryScrollBar()->GetMax() - bar->QueryScrollBar()->GetPage());
+        owner.ScrollPos(CWSCtrlLent(bar), bar->QueryScrollBar()->GetMax() - bar->QueryScrollBar()->GetPage());
         return true;
     default:
         return false;

@@ -33,7 +33,7 @@ void CWSProgressCtrl::Destroy() {
     m_barMargin = kDefaultBarMargin;
     m_range = kUnset;
     m_position = kUnset;
-    if (const CImObT<CWSkinStaticXEx> bar = std::move(m_bar.Value()); bar.IsNotNull())
+    if (const wnd_lib::WLHeld<CImObT<CWSkinStaticXEx>> bar(std::move(m_bar.Value())); bar.IsNotNull())
         bar->Destroy();
     CWSkinStaticXEx::Destroy();
 }
@@ -54,7 +54,7 @@ void CWSProgressCtrl::_OnPaint(wnd_lib::WLDC& dc) {
     const wnd_lib::WLSize room(GetSize().cx - 2 * m_barMargin, GetSize().cy - 2 * m_barMargin);
     const int width = Saturate(std::int64_t{room.cx} * m_position / m_range);
     const ImgMargins ends = CImObT<CWSkinStaticDraw>(m_bar->GetDraw())->GetScaleParam();
-    const CWSCtrl bar = GetBarCtrl();
+    const CWSCtrlGuard bar(GetBarCtrl());
     bar->SetPos(m_barMargin, m_barMargin, 0);
     bar->SetSize(width, room.cy, 1);
     if (width > ends.left + ends.right)

@@ -81,7 +81,9 @@ int CWSkinSlider::TravelLength() {
     return (m_vertical ? GetSize().cy : GetSize().cx) - m_thumbSize;
 }
 
-void CWSkinSlider::PlaceButton(CWSCtrl btn, int value) {
+void CWSkinSlider::PlaceButton(CWSCtrl given, int value) {
+    // The argument lives in the caller's frame, which a fault in a listener of the move may cut short.
+    const CWSCtrlGuard btn(std::exchange(given, {}));
     if (!CanTravel())
         return;
 
@@ -117,7 +119,7 @@ void CWSkinSlider::UpdateThumb(int notify) {
 void CWSkinSlider::SetMarkVisible(int visible) {
     const CWSCtrlGuard self(this);
     m_markVisible = visible;
-    GetMarkCtrl()->SetVisible(visible);
+    m_mark->SetVisible(visible);
     if (self.IsNotNull())
         PlaceButton(GetMarkCtrl(), m_markValue);
 }
@@ -159,9 +161,9 @@ void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
     const CWSCtrlGuard self(this);
     const auto moveThumb = [&] {
         if (m_vertical)
-            GetThumbCtrl()->SetPosY(std::min<int>(y - rect.top, length), 1);
+            m_thumb->SetPosY(std::min<int>(y - rect.top, length), 1);
         else
-            GetThumbCtrl()->SetPosX(std::min<int>(x - rect.left, length), 1);
+            m_thumb->SetPosX(std::min<int>(x - rect.left, length), 1);
     };
     if (!HeraldPress(m_resets, moveThumb, [&] { return self.IsNotNull(); }))
         return;

@@ -47,7 +47,7 @@ TWSkinStatic<Base>::~TWSkinStatic() {
 template <class Base>
 void TWSkinStatic<Base>::Destroy() {
     // Releasing it may run a host's code, which is to find the control gone.
-    const CImObj callBack = std::move(m_paintCallBack);
+    const wnd_lib::WLHeld<CImObj> callBack(std::move(m_paintCallBack));
     Base::Destroy();
 }
 
@@ -127,12 +127,13 @@ void TWSkinStatic<Base>::_OnPaint(wnd_lib::WLDC& dc) {
         return;
 
     const CWSCtrlGuard self(this);
-    if (const CImObj callBack = m_paintCallBack; callBack.IsNotNull()) {
+    if (const wnd_lib::WLHeld<CImObj> callBack(m_paintCallBack); callBack.IsNotNull()) {
         IWSkin* owner = this->GetOwner();
-        const CImObj paintDC = owner ? owner->GetCurPaintDC() : CImObT<IImDC>();
-        callBack.CallBack(nullptr, CImObj::ListOf({paintDC, this->GetRefObj()}));
-    } else if (const CImObT<IWSkinCtrlDraw> draw = m_draw; draw.IsNotNull()) {
-        draw->Draw(self, dc);
+        const wnd_lib::WLHeld<CImObj> args(
+            CImObj::ListOf({owner ? owner->GetCurPaintDC() : CImObT<IImDC>(), this->GetRefObj()}));
+        callBack.CallBack(nullptr, args);
+    } else if (const wnd_lib::WLHeld<CImObT<IWSkinCtrlDraw>> draw(m_draw); draw.IsNotNull()) {
+        draw->Draw(CWSCtrlLent(self), dc);
         return;
     }
     self->GetTextObj()->Draw(dc);

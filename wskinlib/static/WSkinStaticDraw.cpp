@@ -107,8 +107,8 @@ void CWSkinStaticDraw::SetRefCtrl(CWSCtrl ctrl) {
 void CWSkinStaticDraw::Draw(CWSCtrl ctrl, WLDC& dc) {
     if (_IsNull() || ctrl.IsNull())
         return;
-    if (const CImObT<IWSkinCtrlDraw> delegate = m_delegate; delegate.IsNotNull()) {
-        delegate->Draw(std::move(ctrl), dc);
+    if (const wnd_lib::WLHeld<CImObT<IWSkinCtrlDraw>> delegate(m_delegate); delegate.IsNotNull()) {
+        delegate->Draw(CWSCtrlLent(std::move(ctrl)), dc);
         return;
     }
 

@@ -57,12 +57,19 @@ public:
         return -1;
     }
 
-    int ScrollLineUp(CWSCtrl) override { return GetTable()->ScrollLineUp(GetTable()->GetVScrollBar()); }
-    int ScrollLineDown(CWSCtrl) override { return GetTable()->ScrollLineDown(GetTable()->GetVScrollBar()); }
+    int ScrollLineUp(CWSCtrl) override {
+        const wnd_lib::WLHeld<CImObT<CWSTableCtrl>> table(GetTable());
+        return table->ScrollLineUp(CWSCtrlLent(table->GetVScrollBar()));
+    }
+    int ScrollLineDown(CWSCtrl) override {
+        const wnd_lib::WLHeld<CImObT<CWSTableCtrl>> table(GetTable());
+        return table->ScrollLineDown(CWSCtrlLent(table->GetVScrollBar()));
+    }
 
     LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam, int& handled) override {
-        const CImObT<CWSTableCtrl> table = GetTable();
-        if (message != WM_KEYDOWN || !ScrollByKey(*table, table->GetVScrollBar(), wParam))
+        const wnd_lib::WLHeld<CImObT<CWSTableCtrl>> table(GetTable());
+        const CWSCtrlGuard bar(table->GetVScrollBar());
+        if (message != WM_KEYDOWN || !ScrollByKey(*table, bar, wParam))
             return CWSListCtrl::ProcessMessage(message, wParam, lParam, handled);
         handled = 1;
         return 0;
@@ -70,7 +77,7 @@ public:
 
     // When the hover changes the list is redrawn alone, and it reaches under the table's frame.
     void OnPaint(WLDC& dc) override {
-        const CImObT<CWSTableCtrl> table = GetTable();
+        const wnd_lib::WLHeld<CImObT<CWSTableCtrl>> table(GetTable());
         CWSListCtrl::OnPaint(dc);
         PaintFrame(*table, dc);
     }
@@ -244,14 +251,16 @@ void CWSTableCtrl::OnBtnClickDown(CWSCtrl btn) {
 }
 
 void CWSTableCtrl::LockColumnLabels(int lock) {
-    for (const Column& column : std::vector(m_columns)) {
+    const wnd_lib::WLHeld<std::vector<Column>> columns(m_columns);
+    for (const Column& column : columns) {
         column.label->SetEnable(!lock);
         column.label->QueryListLabelBtn()->SetSortHintOff(lock);
     }
 }
 
 void CWSTableCtrl::LockColumnSplitters(int lock) {
-    for (const Column& column : std::vector(m_columns))
+    const wnd_lib::WLHeld<std::vector<Column>> columns(m_columns);
+    for (const Column& column : columns)
         column.splitter->SetEnable(!lock);
 }
 
@@ -264,7 +273,7 @@ void CWSTableCtrl::SetColumnInfoBtn(int column, const wchar_t* text) {
 }
 
 void CWSTableCtrl::SetSelAllBox(int column, int withCaption) {
-    const CWSCtrl label = ColumnAt(column - 1).label;
+    const CWSCtrlGuard label(ColumnAt(column - 1).label);
     if (label.IsNull())
         return;
 
@@ -281,8 +290,10 @@ void CWSTableCtrl::SetSelAllBox(int column, int withCaption) {
 }
 
 void CWSTableCtrl::HideSelAllBox(int hide) {
-    for (const CWSCtrl& part : {m_selAllBox, m_selAllText})
-        part->SetVisible(!hide);
+    const CWSCtrlGuard box(m_selAllBox);
+    const CWSCtrlGuard text(m_selAllText);
+    box->SetVisible(!hide);
+    text->SetVisible(!hide);
 }
 
 void CWSTableCtrl::HideHeader(int hide) {

@@ -109,7 +109,7 @@ void CWSTableCtrl::UpdateColumns(const CWSTableCtrlCol* columns, int count) {
 
 // The splitter can then be dragged from the column's minimum width, or its present one if that is less, to `maxWidth`.
 void CWSTableCtrl::PlaceColumn(int index, std::int64_t left, int width, int maxWidth) {
-    const Column column = ColumnAt(index);
+    const wnd_lib::WLHeld<Column> column(ColumnAt(index));
     column.label->SetFromLTWB(Saturate(left), 0, width, 0, 1);
     column.splitter->SetSkinEvent(nullptr);  // this is no drag
     column.splitter->QueryBtn()->SetMoveRgn(Saturate(left + std::min(column.minWidth, width) - kSplitterWidth), 0,
@@ -153,7 +153,7 @@ void CWSTableCtrl::FollowSplitter(int index) {
     UpdateContentWidth();
     Invalidate();
 
-    std::vector<CWSTableCtrlCol> columns = ReadColumns(false);
+    wnd_lib::WLHeld<std::vector<CWSTableCtrlCol>> columns(ReadColumns(false));
     for (int row = 0; row < QueryListCtrl()->GetItemCount(); ++row) {
         wnd_lib::WLListCtrlItem* item = QueryListCtrl()->FindItemByIndex(row);
         if (item && item->IsTabItem() == 1)
@@ -189,7 +189,7 @@ int CWSTableCtrl::FitLastColumnWidth(CWSTableCtrlCol* columns, int count) {
 void CWSTableCtrl::FitLastColumn() {
     if (m_columns.empty())
         return;
-    std::vector<CWSTableCtrlCol> columns = ReadColumns(true);
+    wnd_lib::WLHeld<std::vector<CWSTableCtrlCol>> columns(ReadColumns(true));
     FitLastColumnWidth(columns.data(), GetColCount());
     UpdateColumns(columns.data(), GetColCount());
 }
@@ -198,7 +198,7 @@ void CWSTableCtrl::ShareColumnWidths() {
     const int width = WidthBesideVBar();
     if (m_columns.empty() || width <= 0)
         return;
-    std::vector<CWSTableCtrlCol> columns = ReadColumns(true);
+    wnd_lib::WLHeld<std::vector<CWSTableCtrlCol>> columns(ReadColumns(true));
     for (CWSTableCtrlCol& column : columns)
         column.m_iWidth = width / GetColCount();
     columns.back().m_iWidth += width % GetColCount();

@@ -166,16 +166,16 @@ int CWSTableCtrl::ScrollPage(const CWSCtrl& bar, int direction) {
 
     // Downwards and upwards a page is one row, as in the plain list.
     if (bar.IsSameLive(m_vBar) && direction < 0)
-        ScrollLineUp(bar);
+        ScrollLineUp(CWSCtrlLent(bar));
     else if (bar.IsSameLive(m_vBar))
-        ScrollLineDown(bar);
+        ScrollLineDown(CWSCtrlLent(bar));
     return 1;
 }
 
 int CWSTableCtrl::ScrollPos(CWSCtrl bar, int pos) {
     if (bar.IsSameLive(m_vBar))
         bar->QueryScrollBar()->SetPos(pos);
-    return CWSTableCtrl::ScrollTrack(bar, pos);
+    return CWSTableCtrl::ScrollTrack(CWSCtrlLent(bar), pos);
 }
 
 int CWSTableCtrl::ScrollTrack(CWSCtrl bar, int pos) {
@@ -195,23 +195,24 @@ int CWSTableCtrl::ScrollTrack(CWSCtrl bar, int pos) {
 }
 
 template <class... Args>
-int CWSTableCtrlEx::TellIfScrolled(int scrolled, int (CWSkinEvent::*notification)(Args...), Args... args) {
+int CWSTableCtrlEx::TellIfScrolled(int scrolled, int (CWSkinEvent::*notification)(CWSCtrl, Args...), const CWSCtrl& bar,
+                                   Args... args) {
     if (scrolled)
-        (GetSkinEvent()->*notification)(args...);
+        (GetSkinEvent()->*notification)(CWSCtrlLent(bar), args...);
     return scrolled;
 }
 
 int CWSTableCtrlEx::ScrollLineUp(CWSCtrl bar) {
     const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
-    return TellIfScrolled(CWSTableCtrl::ScrollLineUp(bar), &CWSkinEvent::ScrollLineUp, bar);
+    return TellIfScrolled(CWSTableCtrl::ScrollLineUp(CWSCtrlLent(bar)), &CWSkinEvent::ScrollLineUp, bar);
 }
 
 int CWSTableCtrlEx::ScrollLineDown(CWSCtrl bar) {
     const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
-    return TellIfScrolled(CWSTableCtrl::ScrollLineDown(bar), &CWSkinEvent::ScrollLineDown, bar);
+    return TellIfScrolled(CWSTableCtrl::ScrollLineDown(CWSCtrlLent(bar)), &CWSkinEvent::ScrollLineDown, bar);
 }
 
 int CWSTableCtrlEx::ScrollPos(CWSCtrl bar, int pos) {
     const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
-    return TellIfScrolled(CWSTableCtrl::ScrollPos(bar, pos), &CWSkinEvent::ScrollPos, bar, pos);
+    return TellIfScrolled(CWSTableCtrl::ScrollPos(CWSCtrlLent(bar), pos), &CWSkinEvent::ScrollPos, bar, pos);
 }

@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    CWSCtrl m_list;
+    CWSCtrlGuard m_list;
     std::vector<WLListCtrlItem*>& m_live;
     std::vector<WLListCtrlItem*> m_rows;
     bool m_changed = false;
@@ -71,7 +71,7 @@ private:
 }  // namespace
 
 void CWSTableCtrl::SortItems(int column, int direction) {
-    const CWSCtrl list = m_list;
+    const CWSCtrlGuard list(m_list);
     const SortCompare compare = m_compare;
     SortedRows rows(list);
 

@@ -39,8 +39,8 @@ void CWSTableItem::Destroy() {
 }
 
 void CWSTableItem::Draw(HDC dc, WLRect& rect, int selected, int itemHeight, WLListItemDraw* info) {
-    const CImObT<CWSTableCtrl> table = m_pTabCtrl.GetCtrlObj();
-    const TWSWeak<CWSTableItem> self(this);
+    const wnd_lib::WLHeld<CImObT<CWSTableCtrl>> table(m_pTabCtrl.GetCtrlObj());
+    const wnd_lib::WLHeld<TWSWeak<CWSTableItem>> self(this);
     int left = rect.left;
     for (int column = 0; self && column < table->GetColCount(); ++column) {
         WLRect cell(left, rect.top, left + table->GetColumnWidth(column), rect.bottom);

@@ -78,7 +78,7 @@ void CWSkinRTextCtrl::UpdateText(int width) {
     LayOut(width);
 
     const CWSCtrlGuard self(this);
-    const CWSCtrl bar = GetScrollBar();
+    const CWSCtrlGuard bar(GetScrollBar());
     const int wasVisible = bar->GetVisible();
     bar->SetVisible(!GetLines().empty() && MaxScrollPos() > 0);
     if (self.IsNull())
@@ -98,7 +98,8 @@ int CWSkinRTextCtrl::MaxScrollPos() {
     return std::max(TextHeight() - TextRect().Height(), 0);
 }
 
-int CWSkinRTextCtrl::SetScrollBar(CWSCtrl bar, int defaultLook) {
+int CWSkinRTextCtrl::SetScrollBar(CWSCtrl given, int defaultLook) {
+    CWSCtrlGuard bar(std::exchange(given, {}));
     const CWSCtrlGuard self(this);
     RemoveScrollBar();
     if (self.IsNotNull() && bar.IsNull())
@@ -113,7 +114,7 @@ int CWSkinRTextCtrl::SetScrollBar(CWSCtrl bar, int defaultLook) {
 CWSCtrl CWSkinRTextCtrl::CreateScrollBar(bool defaultLook) {
     // Whatever deletes this control meanwhile takes the bar, its child, along.
     CWSkinEvent* listener = this;
-    const CWSCtrl bar = g_skinRes->CreateScrollBarV(GetOwner(), this, nullptr);
+    const CWSCtrlGuard bar(g_skinRes->CreateScrollBarV(GetOwner(), this, nullptr));
     bar->SetFromRTWB(0, 1, kScrollBarWidth, 1, 1);
     if (defaultLook)
         bar->LoadConfig("scrollbarv_config");
@@ -123,8 +124,7 @@ CWSCtrl CWSkinRTextCtrl::CreateScrollBar(bool defaultLook) {
 }
 
 void CWSkinRTextCtrl::RemoveScrollBar() {
-    if (const CWSCtrl bar = TakeScrollBar(); bar.IsNotNull())
-        RemoveChild(bar);
+    RemoveChild(TakeScrollBar());
 }
 
 CWSCtrl CWSkinRTextCtrl::TakeScrollBar() {

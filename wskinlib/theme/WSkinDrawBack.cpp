@@ -59,7 +59,8 @@ void CWSkinDrawBackImageEx::Draw(WLDC& dc, WLRect& rc, int forRegion) {
     CImgDrawScale face(m_image, m_margins);
     face.SetBkColor(m_image.ModifyColor(m_color), true);
     face.Draw(dc, rc);
-    GetDrawCallBack()->OnDraw(dc, rc, forRegion);
+    const wnd_lib::WLHeld<CImObT<IWSkinDrawCallBack>> callBack(GetDrawCallBack());
+    callBack->OnDraw(dc, rc, forRegion);
 }
 
 void CWSkinDrawBackImageTip::Draw(WLDC& dc, WLRect& rc, int forRegion) {
@@ -77,5 +78,6 @@ void CWSkinDrawBackImageTip::Draw(WLDC& dc, WLRect& rc, int forRegion) {
 }
 
 void CWSkinDrawBackCB::Draw(WLDC& dc, WLRect& rc, int forRegion) {
-    GetDrawCallBack()->OnDraw(dc, rc, forRegion);
+    const wnd_lib::WLHeld<CImObT<IWSkinDrawCallBack>> callBack(GetDrawCallBack());
+    callBack->OnDraw(dc, rc, forRegion);
 }

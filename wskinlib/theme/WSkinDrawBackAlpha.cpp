@@ -47,14 +47,15 @@ COLORREF CWSkinDrawBackImageAlpha::GetBottomColor() {
 
 void CWSkinDrawBackImageAlpha::Draw(WLDC& dc, WLRect& rc, int forRegion) {
     const wnd_lib::WLHeld<CImObj> keepAlive(_ThisObj());
+    const wnd_lib::WLHeld<CImObT<IWSkinDrawCallBack>> callBack(GetDrawCallBack());
     if (forRegion == 1) {
         DrawShape(dc, rc);
     } else {
         DrawBands(dc, rc);
-        if (m_drawFrame && GetDrawCallBack()->IsDrawFrame() && m_titleHeight <= 0)
+        if (m_drawFrame && callBack->IsDrawFrame() && m_titleHeight <= 0)
             DrawFrame(dc, rc);
     }
-    GetDrawCallBack()->OnDraw(dc, rc, forRegion);
+    callBack->OnDraw(dc, rc, forRegion);
 }
 
 void CWSkinDrawBackImageAlpha::DrawShape(WLDC& dc, const RECT& rc) const {

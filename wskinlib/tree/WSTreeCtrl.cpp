@@ -13,6 +13,7 @@ constexpr COLORREF kWarmTint = RGB(255, 241, 188);
 constexpr COLORREF kCoolTint = RGB(190, 228, 248);
 
 using Node = CImObT<CWSTreeItem>;
+using wnd_lib::WLHeld;
 
 Node NodeOf(const CWSCtrl& row) {
     return row->GetUserObj();
@@ -26,7 +27,7 @@ void DetachRow(const Node& node) {
 
 /// Leaves a node alone that a hook has meanwhile given another row.
 void DetachNodeOf(const CWSCtrl& row) {
-    if (const Node node = NodeOf(row); node->GetLstItem() == row)
+    if (const WLHeld<Node> node(NodeOf(row)); node->GetLstItem() == row)
         DetachRow(node);
 }
 
@@ -54,7 +55,7 @@ int CWSTreeCtrl::Create(IWSkin* owner, CWSCtrl parent) {
 
 void CWSTreeCtrl::Destroy() {
     // The nodes are a host's code, so they go when this control is done with.
-    const Node root = std::move(m_root);
+    const WLHeld<Node> root(std::move(m_root));
     CWSkinCtrlList::Destroy();
 }
 
@@ -153,7 +154,7 @@ void CWSTreeCtrl::FillRowNow(const Node& node, int level) {
 }
 
 void CWSTreeCtrl::UpdateItemOnShow(CWSCtrl item) {
-    const Node node = NodeOf(item);
+    const WLHeld<Node> node(NodeOf(item));
     if (const int level = node->GetDelayListItemLevel(); level != CWSTreeItem::kNoLevel)
         FillRowNow(node, level);
 }
@@ -167,7 +168,7 @@ int CWSTreeCtrl::SkipDescendants(const Node& node, int index) {
 
 bool CWSTreeCtrl::InsertRows(const Node& node, int level, int& index) {
     const CWSCtrlGuard self(this);
-    const CWSCtrl row = MakeRow(node, index);
+    const CWSCtrlGuard row(MakeRow(node, index));
     node->SetDelayListItemLevel(level, m_delayContent);
     const int rowIndex = self.IsNull() ? -1 : FindIndexNear(row, index);
     if (rowIndex == -1)
@@ -180,7 +181,8 @@ bool CWSTreeCtrl::InsertRows(const Node& node, int level, int& index) {
 
 bool CWSTreeCtrl::InsertChildRows(const Node& node, int level, int& index, bool openAlwaysExpanded) {
     const CWSCtrlGuard self(this);
-    for (const Node& child : ChildrenOf(node)) {
+    const WLHeld<std::vector<Node>> children(ChildrenOf(node));
+    for (const Node& child : children) {
         // A node shown already, or listed first under another node, has its one row elsewhere.
         if (child->GetLstItem().IsNotNull() || IsHeldElsewhere(child, node)) {
             IM_LOG_FAILED("the node is shown where it is listed first");
@@ -193,7 +195,7 @@ bool CWSTreeCtrl::InsertChildRows(const Node& node, int level, int& index, bool 
         if (!openAlwaysExpanded || !child->GetAlwwaysExpand())
             continue;
 
-        const CWSCtrl row = child->GetLstItem();
+        const CWSCtrlGuard row(child->GetLstItem());
         if (MayChangeExpand(child, 1, hint) && !ChangeExpand(child, 1, hint))
             return false;
         const int rowIndex = self.IsNull() ? -1 : FindIndexNear(row, hint);
@@ -210,14 +212,15 @@ void CWSTreeCtrl::UpdateTree() {
     const int fv = GetFV();
     const ThumbDrag thumbDrag(GetScrollBar());
     const bool hadFocus = HasCtrlFocus();
-    const Node root = m_root;
+    const WLHeld<Node> root(m_root);
 
     const unsigned rebuild = ++m_rebuildCount;
     // A hook or listener that rebuilds the tree in the middle of this leaves no rows to make.
     const auto isCurrent = [&] { return self.IsNotNull() && m_rebuildCount == rebuild; };
 
     DetachRow(root);
-    for (const Node& node : PlaceNodes()) {
+    const WLHeld<std::vector<Node>> placed(PlaceNodes());
+    for (const Node& node : placed) {
         if (isCurrent())
             DetachRow(node);
     }
@@ -246,8 +249,9 @@ void CWSTreeCtrl::SelectFirstEnabled(int index) {
 void CWSTreeCtrl::UpdateItem(CImObj value, int relayout, int* heightChanged) {
     if (heightChanged)
         *heightChanged = 0;
-    const Node node = value;
-    const CWSCtrl row = node->GetLstItem();
+    // The argument lives in the caller's frame, which a fault in the node's hook may cut short: this frame takes it.
+    const WLHeld<Node> node(std::exchange(value, {}));
+    const CWSCtrlGuard row(node->GetLstItem());
     if (row.IsNull())
         return;
 
@@ -272,13 +276,13 @@ void CWSTreeCtrl::UpdateItem(CImObj value, int relayout, int* heightChanged) {
 
 void CWSTreeCtrl::SetExpand(int expand, CImObj value) {
     const CWSCtrlGuard self(this);
-    const Node node = value;
+    const WLHeld<Node> node(std::exchange(value, {}));
     if (!MayChangeExpand(node, expand, 0))
         return;
 
-    const CWSCtrl row = node->GetLstItem();
+    const CWSCtrlGuard row(node->GetLstItem());
     const int index = FindIndexByItem(row);
-    const CWSCtrl selected = GetSelItem();
+    const CWSCtrlGuard selected(GetSelItem());
     const bool followSelection = selected.IsNotNull() && (index < GetSel() || !expand);
 
     if (ChangeExpand(node, expand, index) && followSelection) {
@@ -298,7 +302,7 @@ bool CWSTreeCtrl::MayChangeExpand(const Node& node, int expand, int hint) {
 
 bool CWSTreeCtrl::ChangeExpand(const Node& node, int expand, int hint) {
     const CWSCtrlGuard self(this);
-    const CWSCtrl row = node->GetLstItem();
+    const CWSCtrlGuard row(node->GetLstItem());
     node->SetExpand(expand);
     EmptyRow(node, row);
     if (self.IsNotNull() && row.IsNotNull())
@@ -318,7 +322,7 @@ bool CWSTreeCtrl::ChangeExpand(const Node& node, int expand, int hint) {
 
 void CWSTreeCtrl::RemoveRows(const Node& node, int first, int end) {
     const CWSCtrlGuard self(this);
-    std::vector<CWSCtrl> rows(Rows().begin() + first, Rows().begin() + end);
+    WLHeld<std::vector<CWSCtrl>> rows(Rows().begin() + first, Rows().begin() + end);
     // The row of a descendant that is being dragged is out of the list meanwhile, and goes with the others.
     if (const CWSCtrl lifted = GetLiftedRow(); lifted.IsNotNull() && NodeOf(lifted)->IsOwnerBy(node))
         rows.push_back(lifted);
@@ -330,7 +334,7 @@ void CWSTreeCtrl::RemoveRows(const Node& node, int first, int end) {
 }
 
 void CWSTreeCtrl::SetExpandAll(int expand, CImObj node, int update) {
-    const Node top = node.IsNull() ? m_root : Node(node);
+    const WLHeld<Node> top(node.IsNull() ? m_root : Node(std::exchange(node, {})));
     if (top != m_root)
         top->SetExpand(expand);
     for (const Node& below : DescendantsOf(top))
@@ -348,9 +352,9 @@ void CWSTreeCtrl::UpdateItemOrder() {
         return;
 
     const CWSCtrlGuard self(this);
-    const CWSCtrl selected = GetSelItem();
+    const CWSCtrlGuard selected(GetSelItem());
     const bool hadSelection = selected.IsNotNull();
-    const std::vector<CWSCtrl> strays = SortRows();
+    const WLHeld<std::vector<CWSCtrl>> strays(SortRows());
     for (const CWSCtrl& row : strays) {
         DetachNodeOf(row);
         if (self.IsNull())
@@ -390,7 +394,8 @@ std::vector<CWSCtrl> CWSTreeCtrl::SortRows() {
 }
 
 void CWSTreeCtrl::Notify(void (CWSkinEvent::*notification)(CWSCtrl, CImObj), int index, const CWSCtrl& row) {
-    (GetSkinEvent()->*notification)(this, index == -1 ? CImObj() : row->GetUserObj());
+    (GetSkinEvent()->*notification)(CWSCtrlLent(this),
+                                    wnd_lib::WLLent<CImObj>(index == -1 ? CImObj() : row->GetUserObj()));
 }
 
 void CWSTreeCtrl::OnClickItemDown(IWSkin*, int index, CWSCtrl item) {

@@ -42,14 +42,20 @@ int CWSTreeItem::_Init(const CImObj& param) {
     return _stricmp(param.GetAStr(), "root") == 0;
 }
 
-CImObj CWSTreeItem::FindItem(CImObj key, unsigned long flags) {
+CImObj CWSTreeItem::FindItem(CImObj given, unsigned long flags) {
     if (_IsNull())
         return {};
-    CImObj self = _ThisObj();
-    if (CheckItem(key, flags))
+    // The hooks are a host's code: what this frame holds across them, the key it was given included, is its own.
+    using wnd_lib::WLHeld;
+    using wnd_lib::WLLent;
+    const WLHeld<CImObj> key(std::exchange(given, {}));
+    const WLHeld<CImObj> self(_ThisObj());
+    if (CheckItem(WLLent<CImObj>(key), flags))
         return self;
-    for (const CImObT<CWSTreeItem> child : SnapshotChildren()) {
-        if (CImObj found = child->FindItem(key, flags); found.IsNotNull())
+    const WLHeld<ImStlVector> children(SnapshotChildren());
+    for (const CImObj& value : children) {
+        const WLHeld<CImObT<CWSTreeItem>> child(value);
+        if (CImObj found = child->FindItem(WLLent<CImObj>(key), flags); found.IsNotNull())
             return found;
     }
     return {};

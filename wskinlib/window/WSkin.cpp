@@ -38,7 +38,7 @@ CWSkinObj::~CWSkinObj() {
 }
 
 int CWSkinObj::Create(HWND wnd, int unicode) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     Destroy();
     if (!self)
         return 0;
@@ -109,16 +109,18 @@ void CWSkinObj::Destroy() {
     m_focus.Clear();
     m_capture.Clear();
 
-    // Releasing any of these may run a host's code, so they go when this object is done with.
-    const CImObj held[] = {std::move(m_rgnBuilder), std::move(m_bkDraw), std::move(m_moving), std::move(m_sizing)};
+    // Releasing any of these may run a host's code, so they go when this object is done with, and a fault in one
+    // lets the others go all the same.
+    const WLHeld<CImObj> held[] = {WLHeld<CImObj>(std::move(m_rgnBuilder)), WLHeld<CImObj>(std::move(m_bkDraw)),
+                                   WLHeld<CImObj>(std::move(m_moving)), WLHeld<CImObj>(std::move(m_sizing))};
     ReleaseRoot();
 }
 
 void CWSkinObj::ReleaseRoot() {
-    const CWSCtrl root = std::exchange(m_root, {});
+    const CWSCtrlGuard root(std::exchange(m_root, {}));
     const IWSkin* owner = this;
     const CWSkinEvent* listener = this;
-    std::vector<CWSCtrl> ctrls;
+    WLHeld<std::vector<CWSCtrl>> ctrls;
     CollectSubtree(root, ctrls);
     root->Release();
 
@@ -131,7 +133,7 @@ void CWSkinObj::ReleaseRoot() {
 }
 
 LRESULT CWSkinObj::OnDestroy(WPARAM wParam, LPARAM lParam) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     m_paintDC.Clear();
     CloseComboBoxList();
     if (self)
@@ -155,7 +157,7 @@ IWSkin* CWSkinObj::GetParentSkin() {
 
 void CWSkinObj::Enable(int enable) {
     if (IsCreate())
-        GetRootCtrl()->SetEnable(enable);
+        m_root->SetEnable(enable);
 }
 
 void CWSkinObj::OnTimer(WLTimer* timer) {
@@ -167,7 +169,7 @@ void CWSkinObj::OnTimer(WLTimer* timer) {
     } else if (m_mouseTimer.IsTimer(timer)) {
         CheckMouse();
     } else if (m_focusTimer.IsTimer(timer)) {
-        const CWSkinRef self(this);
+        const CWSkinGuard self(this);
         if (!HasFocus() && self) {
             m_focusTimer.Stop();
             OnKillFocus();

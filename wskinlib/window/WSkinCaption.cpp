@@ -10,11 +10,12 @@ int CWSkinObj::HasThickFrame(HWND wnd) {
     return (WLWndBase(wnd).GetStyle() & WS_THICKFRAME) != 0;
 }
 
-void CWSkinObj::SetCaptionBtn(CaptionRole role, const CWSCtrl& btn) {
+void CWSkinObj::SetCaptionBtn(CaptionRole role, CWSCtrl& given) {
+    const CWSCtrlGuard btn(std::exchange(given, {}));
     if (!IsCreate())
         return;
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     m_captionBtns[role] = btn;
     if (role == kMaximize || role == kRestore)
         btn->SetVisible((::IsZoomed(m_hWnd) != FALSE) == (role == kRestore));
@@ -31,8 +32,8 @@ void CWSkinObj::SetCaptionBtn(CaptionRole role, const CWSCtrl& btn) {
 void CWSkinObj::SwapCaptionBtns(CaptionRole hide, CaptionRole show) {
     if (!IsCreate())
         return;
-    const CWSCtrl hidden = m_captionBtns[hide];
-    const CWSCtrl shown = m_captionBtns[show];
+    const CWSCtrlGuard hidden(m_captionBtns[hide]);
+    const CWSCtrlGuard shown(m_captionBtns[show]);
     hidden->SetVisible(0);
     shown->SetVisible(1);
 }
@@ -48,7 +49,7 @@ void CWSkinObj::OnBtnClickUp(CWSCtrl btn) {
     if (!IsCreate() || btn.IsNull())
         return;
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const WLWndBase wnd(m_hWnd);
     switch (std::find(m_captionBtns.begin(), m_captionBtns.end(), btn) - m_captionBtns.begin()) {
     case kClose:
@@ -81,13 +82,13 @@ void CWSkinObj::OnBtnClickUp(CWSCtrl btn) {
 }
 
 void CWSkinObj::OnBackgroundDblClk(POINT point) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     if (!GetClientRect().PtInRect(point) || GetSkinEvent()->OnSkinCaptionDblClk() || !self)
         return;
     if (GetMaxBtn()->GetVisible())
-        OnBtnClickUp(GetMaxBtn());
+        OnBtnClickUp(CWSCtrlLent(GetMaxBtn()));
     else if (GetRstBtn()->GetVisible())
-        OnBtnClickUp(GetRstBtn());
+        OnBtnClickUp(CWSCtrlLent(GetRstBtn()));
 }
 
 void CWSkinObj::SetSysMenu(int on) {

@@ -84,7 +84,7 @@ CImg CWSkinObj::GetBitmap(HWND* extraWnds) {
     if (!IsCreate())
         return {};
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     WLRect rect;
     GetWndPlacementRect(m_hWnd, rect, nullptr);
     if ((GetStyle() & WS_POPUP) && !m_painted) {

@@ -38,7 +38,7 @@ LRESULT CWSkinObj::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsCreate())
         return CallHookProc(message, wParam, lParam);
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const WLScopedSet dispatching(m_dispatching, true, self);
     const bool nested = dispatching.Old();
     if (!nested)
@@ -76,7 +76,7 @@ LRESULT CWSkinObj::SkinProcessMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (!IsCreate())
         return CallHookProc(message, wParam, lParam);
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     for (const auto stage : kStages) {
         if (const Answer answer = (this->*stage)({message, wParam, lParam}))
             return *answer;
@@ -136,7 +136,7 @@ CWSkinObj::Answer CWSkinObj::HandleCloseKey(const Message& message) {
     if (message.wParam == VK_ESCAPE && CloseComboBoxList())
         return 0;
     if (message.wParam == VK_ESCAPE && !(message.lParam & kKeyRepeatBit) && GetCloseOnEsc() == 1) {
-        const CWSkinRef self(this);
+        const CWSkinGuard self(this);
         int close = 1;
         GetSkinEvent()->OnSkinCloseByKey(this, close);
         return self && close == 1 ? PostMessageW(WM_CLOSE) : 0;
@@ -155,7 +155,7 @@ CWSkinObj::Answer CWSkinObj::OfferToListener(const Message& message) {
 }
 
 CWSkinObj::Answer CWSkinObj::HandleBeforeControls(const Message& message) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     EndLostPress(message);
     if (!IsLive(self))
         return 0;
@@ -219,7 +219,7 @@ CWSkinObj::Answer CWSkinObj::HandleAfterControls(const Message& message) {
         return OnSize(wParam, lParam);
     case WM_ACTIVATE:
         if (wParam == WA_INACTIVE) {
-            const CWSkinRef self(this);
+            const CWSkinGuard self(this);
             ResetCtrlState();
             if (self)
                 ResetBehaviours();
@@ -284,8 +284,9 @@ void CWSkinObj::FillMinMaxInfo(MINMAXINFO& info) {
 }
 
 void CWSkinObj::ResetBehaviours() {
-    const CImObT<CWSkinSizing> sizing = GetSizeProc();
-    GetMoveProc()->ResetState();
+    const WLHeld<CImObT<CWSkinSizing>> sizing(GetSizeProc());
+    const WLHeld<CImObT<CWSkinMoving>> moving(GetMoveProc());
+    moving->ResetState();
     sizing->ResetState();
 }
 
@@ -305,7 +306,7 @@ LRESULT CWSkinObj::OnSize(WPARAM wParam, LPARAM lParam) {
     if (!IsCreate())
         return 0;
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     WLSize size(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     if (m_cache.IsNotNull() && WLSize(m_cache->GetWidth(), m_cache->GetHeight()) != GetClientRect().Size()) {
         ClearBgDC();
@@ -317,7 +318,8 @@ LRESULT CWSkinObj::OnSize(WPARAM wParam, LPARAM lParam) {
     } else if (wParam == SIZE_RESTORED && !GetSkinEvent()->GetSkinRedirectWnd() && self) {
         OnRestored();
         if (self && m_sizing.IsNotNull()) {
-            GetSizeProc()->UpdateWndSize(TRUE);
+            const WLHeld<CImObT<CWSkinSizing>> sizing(m_sizing);
+            sizing->UpdateWndSize(TRUE);
             size = self ? GetWindowRect().Size() : WLSize();
         }
     }
@@ -325,7 +327,7 @@ LRESULT CWSkinObj::OnSize(WPARAM wParam, LPARAM lParam) {
         ResetCtrlState();
 
     if (self && wParam != SIZE_MINIMIZED && size.cx > 0 && size.cy > 0) {
-        const CWSCtrl root = m_root;
+        const CWSCtrlGuard root(m_root);
         root->SetPos(0, 0, 0);
         root->SetSize(size.cx, size.cy, 1);
         if (self)

@@ -28,7 +28,7 @@ void CWSkinObj::SetCtrlFocus(CWSCtrl target) {
 
     // A listener that removes the old control or moves the focus comes back here, and is not to hear the same again.
     if (const CWSCtrlGuard old(m_focus); old.IsNotNull() && old != m_losingFocus) {
-        const CWSkinRef self(this);
+        const CWSkinGuard self(this);
         {
             const wnd_lib::WLScopedSet<CWSCtrl, CWSkinRef> losing(m_losingFocus, old, self);
             old->OnKillFocus();
@@ -43,7 +43,7 @@ void CWSkinObj::SetCtrlFocus(CWSCtrl target) {
     m_focus = ctrl;
     if (ctrl.IsNull())
         return;
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     ctrl->GetSkinEvent()->OnSkinCtrlSetFocus(CWSCtrlLent(ctrl));
     if (self && m_focus == ctrl)
         ctrl->OnSetFocus();
@@ -62,12 +62,12 @@ int CWSkinObj::HasFocus() {
 void CWSkinObj::OnSetFocus() {
     if (!IsCreate())
         return;
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     GetSkinEvent()->OnSkinSetFocus(this);
     if (!IsLive(self))
         return;
 
-    const CWSCtrl focus = m_focus;
+    const CWSCtrlGuard focus(m_focus);
     if (focus.IsNull()) {
         GetSkinEvent()->OnSkinSetFocusNoCtrl(this);
         return;
@@ -78,7 +78,7 @@ void CWSkinObj::OnSetFocus() {
 }
 
 void CWSkinObj::DoKillFocus() {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const bool stillFocused = HasFocus() == 1;
     if (!IsLive(self))
         return;
@@ -94,12 +94,12 @@ void CWSkinObj::DoKillFocus() {
 void CWSkinObj::OnKillFocus() {
     if (!IsCreate())
         return;
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     GetSkinEvent()->OnSkinKillFocus(this);
     if (!IsLive(self))
         return;
 
-    const CWSCtrl focus = m_focus;
+    const CWSCtrlGuard focus(m_focus);
     if (focus.IsNull()) {
         GetSkinEvent()->OnSkinKillFocusNoCtrl(this);
         return;

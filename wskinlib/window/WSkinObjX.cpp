@@ -20,7 +20,7 @@ const wchar_t* NullIfEmpty(const wchar_t* text) {
 void PrepareFrame(Receiver& receiver, const CImObj&, bool close, bool max, bool min, const wchar_t* icon,
                   const wchar_t* title, const CImObj&, int band, bool movable, bool sizable, int minWidth,
                   int minHeight) {
-    CWSkinFrameParam frame;
+    wnd_lib::WLHeld<CWSkinFrameParam> frame;
     g_skinRes->PrepareFrameWnd(&frame, &*receiver, close, max, min, NullIfEmpty(title), NullIfEmpty(icon), band, band,
                                movable, sizable, minWidth, minHeight);
     (*receiver).SetClientBk(frame.m_clientBk);
@@ -75,7 +75,9 @@ CWSkinScriptEvent* CWSkinScriptEvent::GetShared() {
 }
 
 CImObj CWSkinScriptEvent::Forward(const CWSCtrl& ctrl, EVENT event) {
-    return ctrl->GetEvents(event).CallBack("", ctrl->GetRefObj());
+    const wnd_lib::WLHeld<CImObj> callable(ctrl->GetEvents(event));
+    const wnd_lib::WLHeld<CImObj> sender(ctrl->GetRefObj());
+    return callable.CallBack("", sender);
 }
 
 int CWSkinObjX::Create(HWND wnd, int unicode) {

@@ -63,7 +63,7 @@ LRESULT CWSkinObj::OnPaint(WPARAM, LPARAM) {
         return 0;
     }
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const DWORD start = g_imTime->GetTickCount();
     {
         // The system's paint ends with the block, or when a caught fault cuts it short, and so does `IsOnPaint`.
@@ -102,8 +102,10 @@ WLRect CWSkinObj::GetPaintRect() {
     return {0, 0, restored.Width(), restored.Height()};
 }
 
-void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
-    const CWSkinRef self(this);
+void CWSkinObj::SkinPaint(HDC dc, CWSCtrl given) {
+    // The argument lives in the caller's frame, which a fault in a listener may cut short: this frame takes it.
+    const CWSCtrlGuard ctrl(std::exchange(given, {}));
+    const CWSkinGuard self(this);
     if (!IsCreate())
         return;
     const int paintedByListener = GetSkinEvent()->OnSkinCustomPaint(dc, CWSCtrlLent(ctrl));
@@ -151,7 +153,7 @@ void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
     memory.SetStretchBltMode(HALFTONE);
     memory.ClipInit(clip);
     SetDCClipRect(clip);
-    CWSCtrl painted = ctrl.IsNotNull() ? ctrl : GetRootCtrl();
+    CWSCtrl painted = ctrl.IsNotNull() ? CWSCtrl(ctrl) : GetRootCtrl();
     const WLFaultUndo dropPainted = WLFaultUndo::Emptying(painted);
     if (render)
         Render(memory, client, painted);
@@ -165,12 +167,13 @@ void CWSkinObj::SkinPaint(HDC dc, CWSCtrl ctrl) {
 }
 
 void CWSkinObj::Render(WLDC& dc, WLRect client, const CWSCtrl& ctrl) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const WLRect clip = m_clipRect;
     const ScopedContextFont ownFont(dc);  // the paint cache's context outlives the paint
     if (m_bkColor != kNoColor)
         dc.FillSolidRect(client, m_bkColor);
-    GetBkDraw()->Draw(dc, client, 0);
+    if (const WLHeld<CImObT<CWSkinDraw>> face(GetBkDraw()); face.IsNotNull())
+        face->Draw(dc, client, 0);
     if (IsLive(self))
         GetSkinEvent()->OnSkinPaintBegin(this, dc);
     {
@@ -210,18 +213,19 @@ void CWSkinObj::DropUnseenCache() {
         ClearBgDC();
 }
 
-bool CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl ctrl) {
+bool CWSkinObj::LayeredSkinPaint(HDC dc, CWSCtrl given) {
+    const CWSCtrlGuard ctrl(std::exchange(given, {}));
     const WLRect client = IsCreate() ? GetPaintRect() : WLRect();
     if (client.IsRectEmpty())
         return false;
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     CImObT<IImBmpDC> surface = QO_GetGlobal()->NewBmpDC(client.Width(), client.Height());
     const WLFaultUndo dropSurface = WLFaultUndo::Emptying(surface);
     WLDC memory(surface->GetDC());
     SetDCClipRect(client);  // an earlier paint may have left a smaller one
     {
-        CWSCtrl painted = ctrl.IsNotNull() ? ctrl : GetRootCtrl();
+        CWSCtrl painted = ctrl.IsNotNull() ? CWSCtrl(ctrl) : GetRootCtrl();
         const WLFaultUndo dropPainted = WLFaultUndo::Emptying(painted);
         const ScopedPaintFonts fonts(memory);
         painted->OnPaint(memory);
@@ -261,7 +265,9 @@ CImObj CWSkinObj::GetSkinBg() {
 }
 
 void CWSkinObj::SetSkinBg(CImObj background) {
-    CImObT<IWSkinDrawBackImageAlpha>(GetBkDraw())->SetSkinBg(std::move(background));
+    // The background that goes may be a host's, whose end may do anything.
+    const WLHeld<CImObT<IWSkinDrawBackImageAlpha>> face(GetBkDraw());
+    face->SetSkinBg(std::move(background));
 }
 
 CImObj CWSkinObj::GetPaintBg(WLRect& rect, HWND target) {

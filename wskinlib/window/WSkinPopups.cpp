@@ -37,7 +37,7 @@ void CWSkinObj::PopupToolTipW(CWSToolTipEvent* source, int x, int y, const wchar
         return;
     if (m_toolTip.IsNull())
         m_toolTip = g_toolTipLib->NewToolTipPopup();
-    GetToolTipPopup()->PopupToolTipW(source, x, y, text, delayMs, nullptr);
+    m_toolTip->PopupToolTipW(source, x, y, text, delayMs, nullptr);  // it holds itself while it shows
 }
 
 int CWSkinObj::IsMenuOpen() {
@@ -62,13 +62,13 @@ bool CWSkinObj::CloseComboBoxList() {
 }
 
 void CWSkinObj::ClosePopups() {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     CloseComboBoxList();
     CloseMenuAndTips(self);
 }
 
 CWSkinObj::Answer CWSkinObj::ClosePopupsOnPress(const Message& message) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     WLPoint point = message.Point();
     ClientToScreen(&point);
     const bool onMenu = IsMenuOpen() && WLWndBase(g_menuLib->GetMenuWnd()).GetWindowRect().PtInRect(point);

@@ -35,7 +35,7 @@ private:
 void CWSkinObj::SetRgnParam(int cornerSize, COLORREF keyColor) {
     if (!IsCreate())
         return;
-    const CImObT<CWSkinRgnForParam1> builder = New<CWSkinRgnForParam1>();
+    const WLHeld<CImObT<CWSkinRgnForParam1>> builder(New<CWSkinRgnForParam1>());
     builder->SetParam(cornerSize, keyColor);
     SetRgnParam(builder);
 }
@@ -43,7 +43,7 @@ void CWSkinObj::SetRgnParam(int cornerSize, COLORREF keyColor) {
 void CWSkinObj::SetRgnParam(CImObT<CWSkinRgn> builder) {
     if (!IsCreate())
         return;
-    const CImObj previous = std::exchange(m_rgnBuilder, std::move(builder));
+    const WLHeld<CImObj> previous(std::exchange(m_rgnBuilder, std::move(builder)));
     ChangeWindowRgn(0, 0, 0);
 }
 
@@ -63,7 +63,7 @@ void CWSkinObj::ChangeWindowRgn(int width, int height, int useSize) {
         return;
     }
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const WLSize size = useSize ? WLSize(width, height) : GetWindowRect().Size();
     WLRgn region;
     const WLFaultUndo dropRegion = WLFaultUndo::Emptying(region);
@@ -100,7 +100,7 @@ void CWSkinObj::SetWndAlphaByColor(COLORREF color) {
 }
 
 void CWSkinObj::ModifyAllCtrlAlpha() {
-    const CWSCtrl root = m_root;
+    const CWSCtrlGuard root(m_root);
     GetSkinEvent()->OnModifyAllCtrlAlpha();
     root->ModifyAllCtrlAlpha();
 }

@@ -53,8 +53,10 @@ bool TracesReleases() {
     return traces;
 }
 
+/// Takes the behaviour out of its argument, which lives in the caller's frame.
 template <class Behaviour>
-std::optional<LRESULT> Offer(const CImObT<Behaviour>& behaviour, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> Offer(CImObT<Behaviour> given, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WLHeld<CImObT<Behaviour>> behaviour(std::move(given));
     int handled = 0;
     const LRESULT result = behaviour->ProcessMessage(message, wParam, lParam, handled);
     return handled == 1 ? std::optional(result) : std::nullopt;
@@ -63,7 +65,7 @@ std::optional<LRESULT> Offer(const CImObT<Behaviour>& behaviour, UINT message, W
 }  // namespace
 
 CWSkinObj::Answer CWSkinObj::RouteToControls(const Message& message) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     CWSCtrlGuard hit;
     // An untraced release has no hit control: it goes down from the root, and on to the window afterwards.
     if (message.IsPress() && m_root.IsNotNull())
@@ -112,9 +114,9 @@ CWSCtrl CWSkinObj::FindHitCtrl(const Message& message) {
 }
 
 CWSCtrl CWSkinObj::BeginPress(const Message& message) {
-    const CWSkinRef self(this);
-    GetToolTipPopup()->CloseToolTip(nullptr);
-    CWSCtrl hit = self ? FindHitCtrl(message) : CWSCtrl();
+    const CWSkinGuard self(this);
+    m_toolTip->CloseToolTip(nullptr);
+    const CWSCtrlGuard hit(self ? FindHitCtrl(message) : CWSCtrl());
     if (IsLive(self))
         ::BringWindowToTop(m_hWnd);
     if (IsLive(self))
@@ -131,7 +133,7 @@ void CWSkinObj::MoveFocusOnPress(const CWSCtrl& hit) {
     const int accept = GetBGAcceptFocus();
     const bool loses = accept == 1 ? !m_focus->GetStrongFocus() : accept == 0 && m_focus->GetWeakFocus();
     if (m_focus.IsNotNull() && loses) {
-        const CWSkinRef self(this);
+        const CWSkinGuard self(this);
         SetCtrlFocus({});
         if (self)
             SetFocus();
@@ -139,7 +141,7 @@ void CWSkinObj::MoveFocusOnPress(const CWSCtrl& hit) {
 }
 
 CWSkinObj::Answer CWSkinObj::OfferToBehaviours(const Message& message, const CWSCtrl& hit) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const auto [id, wParam, lParam] = message;
     if (hit.IsNull()) {
         int handled = 0;
@@ -169,11 +171,11 @@ CWSkinObj::Answer CWSkinObj::OfferToBehaviours(const Message& message, const CWS
 }
 
 CWSkinObj::Answer CWSkinObj::DeliverKey(const Message& message) {
-    const CWSCtrl focus = m_focus;
+    const CWSCtrlGuard focus(m_focus);
     if (focus.IsNull())
         return PassOn(message);
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     int handled = 0;
     const LRESULT result = focus->ProcessMessage(message.id, message.wParam, message.lParam, handled);
     if (handled == 1)
@@ -184,7 +186,7 @@ CWSkinObj::Answer CWSkinObj::DeliverKey(const Message& message) {
 }
 
 CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const short delta = GET_WHEEL_DELTA_WPARAM(message.wParam);
     const unsigned keys = GET_KEYSTATE_WPARAM(message.wParam);
     WLPoint point = message.Point();
@@ -195,7 +197,7 @@ CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
     if (!IsLive(self))
         return 0;
 
-    const CWSCtrl focus = m_focus;
+    const CWSCtrlGuard focus(m_focus);
     if (focus.IsNull())
         return PassOn(message);
     ScreenToClient(&point);
@@ -220,7 +222,7 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
         return;
     }
 
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const WLPoint point = message.Point();
     HICON cursor = nullptr;
     if (message.IsMouse() && !g_dragMgr->IsDragging() && target->GetCursor(point.x, point.y, cursor) && self)
@@ -264,8 +266,8 @@ bool CWSkinObj::IsCaptureLost(const Message& message) const {
 void CWSkinObj::EndLostPress(const Message& message) {
     if (m_capture.IsNull() || !IsCaptureLost(message))
         return;
-    const CWSCtrl held = std::exchange(m_capture, {});
-    const CWSkinRef self(this);
+    const CWSCtrlGuard held(std::exchange(m_capture, {}));
+    const CWSkinGuard self(this);
     ReleaseWndCapture();
     if (self)
         held->ResetState();
@@ -281,7 +283,7 @@ void CWSkinObj::UpdateCapture(const Message& message) {
         SetWndCapture();
         return;
     }
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     ReleaseWndCapture();
     if (self && GetClientRect().PtInRect(message.Point()))
         StartCheckMouseTimer();
@@ -295,7 +297,7 @@ void CWSkinObj::SetWndCapture() {
 void CWSkinObj::ReleaseWndCapture() {
     if (!m_hWnd || ::GetCapture() != m_hWnd)
         return;
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     const WLScopedSet releasing(m_releasingCapture, true, self);
     ::ReleaseCapture();
 }
@@ -314,7 +316,7 @@ void CWSkinObj::StopCheckMouseTimer() {
     if (!m_mouseTimer.IsRunning())
         return;
     m_mouseTimer.Stop();
-    GetRootCtrl()->ResetState();
+    m_root->ResetState();
 }
 
 void CWSkinObj::CheckMouse() {
@@ -331,7 +333,7 @@ void CWSkinObj::CheckMouse() {
         StopCheckMouseTimer();
         return;
     }
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     HWND under = ::WindowFromPoint(point);
     if (self && under && under != m_hWnd)
         StopCheckMouseTimer();
@@ -340,5 +342,5 @@ void CWSkinObj::CheckMouse() {
 void CWSkinObj::ResetCtrlState() {
     m_mouseTimer.Stop();
     m_cursor = GetArrow();
-    GetRootCtrl()->ResetState();
+    m_root->ResetState();
 }

@@ -129,7 +129,8 @@ LRESULT CWSkinSizingSysObj::Redirect(UINT message, WPARAM wParam, LPARAM lParam,
     IWSkin* other = m_owner ? m_owner->GetSkinEvent()->GetSkinRedirectSkin() : nullptr;
     if (!other || other == m_owner.Get())
         return 0;
-    return CImObT<CWSkinSizingSysObj>(other->GetSizeProc())->ProcessMessage(message, wParam, lParam, handled);
+    const WLHeld<CImObT<CWSkinSizingSysObj>> sizing(other->GetSizeProc());
+    return sizing->ProcessMessage(message, wParam, lParam, handled);
 }
 
 LRESULT CWSkinSizingSysObj::OnHitTest(int& handled) {
@@ -232,7 +233,7 @@ void CWSkinSizingSysObj::OnTimer(WLTimer* timer) {
 }
 
 void CWSkinSizingSysObj::ResetState() {
-    const CWSkinRef owner = m_owner;
+    const CWSkinGuard owner(m_owner);
     const bool wasTracking = m_timer.IsRunning();
     m_zone = WSKIN_ZONE_NONE;
     m_rightDrag = false;

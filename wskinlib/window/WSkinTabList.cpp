@@ -53,7 +53,7 @@ void GiveFocus(const CWSkinTabItem& stop, HWND skinWnd) {
         ::SetFocus(stop.m_wnd);
         return;
     }
-    const CWSCtrl ctrl = GetCtrlOf(stop);
+    const CWSCtrlGuard ctrl(GetCtrlOf(stop));
     if (::GetFocus() != skinWnd)
         ::SetFocus(skinWnd);
     IWSEdit* edit = ctrl->QuerySEdit();
@@ -133,8 +133,8 @@ int CWSkinObj::DoTab(int forward, int wrap) {
     if (target == end)
         return 1;
 
-    const CWSkinRef self(this);
-    const CImObT<CWSkinTabItem> stop = *target;
+    const CWSkinGuard self(this);
+    const wnd_lib::WLHeld<CImObT<CWSkinTabItem>> stop(*target);
     GiveFocus(*stop, m_hWnd);
     if (self)
         Invalidate();
@@ -144,7 +144,7 @@ int CWSkinObj::DoTab(int forward, int wrap) {
 int CWSkinObj::ResetTabFocus() {
     if (!IsCreate())
         return 0;
-    const CWSkinRef self(this);
+    const CWSkinGuard self(this);
     SetCtrlFocus({});
     ::SetFocus(nullptr);
     if (self)
