@@ -219,7 +219,7 @@ LRESULT CALLBACK TargetWatcher::OnSentMessage(int code, WPARAM wParam, LPARAM lP
 }
 
 void TargetWatcher::Notify(HWND wnd, void (IImShadowWnd::*operation)()) const {
-    std::vector<CImObT<IImShadowWnd>> concerned;
+    wnd_lib::WLHeld<std::vector<CImObT<IImShadowWnd>>> concerned;
     for (CImShadowWnd* shadow : m_shadows) {
         if (shadow->GetTarget() == wnd)
             concerned.emplace_back(shadow->_ThisObj());

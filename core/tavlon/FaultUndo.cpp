@@ -163,6 +163,10 @@ namespace {
 /// A guard's entry in the thread's list of exception handlers, followed by what it needs to go on after a fault.
 struct GuardFrame : WLFaultUndo::HandlerEntry {
     explicit GuardFrame(OnFault onFault) : HandlerEntry(OnException), onFault(onFault) {}
+    /// A guard never runs early, so whatever a deeper frame left in the list goes with it.
+    ~GuardFrame() { __writefsdword(kHandlerList, outer); }
+    GuardFrame(const GuardFrame&) = delete;
+    GuardFrame& operator=(const GuardFrame&) = delete;
 
     static EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* record, void* entry, CONTEXT* context, void*) {
         auto* frame = static_cast<GuardFrame*>(static_cast<HandlerEntry*>(entry));

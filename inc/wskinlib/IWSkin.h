@@ -170,8 +170,8 @@ public:
     /// A picture of the window with its first ten child windows that are visible or in `extraWnds`, which ends with a
     /// null handle and may be null.
     virtual CImg GetBitmap(HWND* extraWnds) { return {}; }
-    /// 1 while the window answers a `WM_PAINT`, until the paint ends or a fault that the hook's guard catches cuts it
-    /// short.
+    /// 1 while the window answers a `WM_PAINT`, until the paint ends or a fault cuts it short, whoever catches the
+    /// fault.
     virtual int IsOnPaint() { return 0; }
 
     /// The window's `IWSkinBackground`.

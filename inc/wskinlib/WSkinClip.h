@@ -4,7 +4,7 @@
 #include "wskinlib/WSkinDef.h"
 
 /// Narrows a window's paint clip rectangle and the clipping of `dc` while one control paints. At its end, or when a
-/// fault that the hook's guard catches cuts its frame short, the window gets its rectangle back; `dc` stays as it is
+/// fault cuts its frame short, whoever catches it, the window gets its rectangle back; `dc` stays as it is
 /// until the next guard sets it. Only for a local.
 class QUILLET_API CWSDCClipLock {
 public:

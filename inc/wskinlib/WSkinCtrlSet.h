@@ -15,8 +15,8 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
     IM_CLASS(IWSCtrlSet, CImOQuery, "WSSKIN")
 
     /// A pass over the live children that stays valid whatever is inserted or removed meanwhile, and keeps the set
-    /// alive: `for (const CWSCtrl& child : ctrl->GetChildren()->Walk())`. A fault that the hook's guard catches ends
-    /// the passes that it cuts short.
+    /// alive: `for (const CWSCtrl& child : ctrl->GetChildren()->Walk())`. A fault that cuts a pass short ends it,
+    /// whoever catches the fault.
     class QUILLET_API Walker {
     public:
         Walker(IWSCtrlSet& set, bool backwards);

@@ -25,8 +25,9 @@ namespace wnd_lib {
 /// host's call-back that the library called. Nothing is asked of the host:
 /// - on x86 each step is itself an entry of the thread's list of exception handlers, so the unwinding calls it;
 /// - on x64 the unwinding calls the handler of every frame of the library that holds a step, and that handler runs the
-///   steps of the frame and of the frames inside it (`UndoUnwoundFrame`); a host's own steps in a frame of the host's
-///   run when the unwinding reaches the library frame or the way in (`CallFromSystem`) outside them.
+///   steps of the frame and of the frames inside it (`UndoUnwoundFrame`). A host's own steps, in frames of the host's,
+///   run when the unwinding goes on to a frame of the library or a way in (`CallFromSystem`) outside them; those that
+///   a handler of the host's abandons before it gets there are left behind, as below.
 ///
 /// A step that faults itself is logged, and the steps after it run all the same. A step runs once: where a filter has
 /// run it early (`UndoBackTo`), as the hook's fault guard does, the unwinding passes it by. A handler that abandons
@@ -92,8 +93,8 @@ public:
 
 #ifndef _WIN64
     /// An entry of the thread's list of exception handlers, which the library's own frames link while they live. The
-    /// list runs from deeper to shallower places in the stack, so an entry that lies above the list's head, which
-    /// only a step later in the same frame as the head's can, stays out of it: the head's step runs it.
+    /// list runs from deeper to shallower places in the stack, so an entry that lies above the list's head stays out
+    /// of it. Only a step later in the same frame as the head's step lies there, and the head's step runs it first.
     struct HandlerEntry {
         using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
 

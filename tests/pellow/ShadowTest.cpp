@@ -1,4 +1,5 @@
 #include "PellowFixture.h"
+#include "support/CrashReport.h"
 
 namespace {
 
@@ -30,6 +31,38 @@ TEST_F(ShadowTest, FollowsItsTargetFromJustBehindIt) {
     wnd->DestroyWnd();
     EXPECT_FALSE(IsWindow(shadow));
     EXPECT_TRUE(wnd->GetShadowWnd().IsNull());
+}
+
+/// A hook of the host's own, which writes through a null pointer when `shadow` is about to move, while armed.
+struct HostHook {
+    static LRESULT CALLBACK OnSent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        int* volatile nowhere = reinterpret_cast<int*>(16);
+        if (code == HC_ACTION && sent.hwnd == shadow && sent.message == WM_WINDOWPOSCHANGING &&
+            std::exchange(armed, false))
+            *nowhere = 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline HWND shadow = nullptr;
+    static inline bool armed = false;
+};
+
+// A hook of the host's own faults when the shadow follows its target, and a handler of the host's catches the fault.
+TEST_F(ShadowTest, AFaultBeneathItsFollowingLeavesNothingBehind) {
+    const auto wnd = OpenWindow<CPellowX>("Shadowed", {100, 100, 300, 200});
+    wnd->ShowWindow(SW_SHOWNOACTIVATE);
+    HostHook::shadow = wnd->GetShadowWndHwnd();
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, HostHook::OnSent, nullptr, GetCurrentThreadId());
+    {
+        const DeliberateFaults deliberate;
+        HostHook::armed = true;
+        EXPECT_FALSE(CatchAsAHostWould([&] { wnd->SetWindowPos(nullptr, 120, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }));
+        EXPECT_FALSE(HostHook::armed) << "the fault happened";
+    }
+    UnhookWindowsHookEx(hook);
+    wnd->SetWindowPos(nullptr, 140, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(RectOf(HostHook::shadow).left, 140 - 8) << "the shadow follows again";
+    wnd->DestroyWnd();
 }
 
 TEST_F(ShadowTest, TakesNeitherMouseNorFocus) {

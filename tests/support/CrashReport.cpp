@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <csetjmp>
 #include <csignal>
 #include <cwchar>
 
@@ -114,4 +115,42 @@ DeliberateFaults::DeliberateFaults() {
 
 DeliberateFaults::~DeliberateFaults() {
     --g_deliberateFaults;
+}
+
+namespace {
+
+jmp_buf g_hostLanding;
+
+[[noreturn]] void LandInTheHostsCatch() {
+    longjmp(g_hostLanding, 1);
+}
+
+/// Goes on from an access violation as though the faulting code had called the host's catch.
+LONG CALLBACK SendToTheHostsCatch(EXCEPTION_POINTERS* fault) {
+    if (fault->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
+        return EXCEPTION_CONTINUE_SEARCH;
+    CONTEXT& context = *fault->ContextRecord;
+#ifdef _WIN64
+    context.Rsp -= sizeof(DWORD64);
+    *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip;
+    context.Rip = reinterpret_cast<DWORD64>(LandInTheHostsCatch);
+#else
+    context.Esp -= sizeof(DWORD);
+    *reinterpret_cast<DWORD*>(context.Esp) = context.Eip;
+    context.Eip = reinterpret_cast<DWORD>(LandInTheHostsCatch);
+#endif
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+}  // namespace
+
+bool CatchAsAHostWould(const std::function<void()>& call) {
+    const PVOID handler = ::AddVectoredExceptionHandler(1, SendToTheHostsCatch);
+    if (setjmp(g_hostLanding)) {
+        ::RemoveVectoredExceptionHandler(handler);
+        return false;
+    }
+    call();
+    ::RemoveVectoredExceptionHandler(handler);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 /// From now on a crash prints its stack and ends the process, without a dialog. That includes the crashes that the
 /// library's fault guard or Wine's dispatch of window messages would swallow.
 void ReportCrashes();
@@ -16,3 +18,7 @@ public:
     DeliberateFaults(const DeliberateFaults&) = delete;
     DeliberateFaults& operator=(const DeliberateFaults&) = delete;
 };
+
+/// Catches an access violation in `call` as a host's own handler would: it unwinds the frames that it abandons, and
+/// asks nothing of the library. Answers whether the call ended by itself. Only while a `DeliberateFaults` exists.
+bool CatchAsAHostWould(const std::function<void()>& call);

@@ -1,5 +1,3 @@
-#include <csetjmp>
-
 #include "Spy.h"
 #include "support/CrashReport.h"
 #include "tavlon/imscript.h"
@@ -516,42 +514,6 @@ private:
     int m_width = 100;
     static inline std::function<void()> s_onSize;
 };
-
-/// Catches a fault in `call` as a host's own handler would: it unwinds what it abandons, and asks nothing of the
-/// library. Answers whether the call ended by itself.
-jmp_buf g_hostLanding;
-
-[[noreturn]] void LandInTheHostsCatch() {
-    longjmp(g_hostLanding, 1);
-}
-
-/// Goes on from an access violation as though the faulting code had called the host's catch.
-LONG CALLBACK SendToTheHostsCatch(EXCEPTION_POINTERS* fault) {
-    if (fault->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
-        return EXCEPTION_CONTINUE_SEARCH;
-    CONTEXT& context = *fault->ContextRecord;
-#ifdef _WIN64
-    context.Rsp -= sizeof(DWORD64);
-    *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip;
-    context.Rip = reinterpret_cast<DWORD64>(LandInTheHostsCatch);
-#else
-    context.Esp -= sizeof(DWORD);
-    *reinterpret_cast<DWORD*>(context.Esp) = context.Eip;
-    context.Eip = reinterpret_cast<DWORD>(LandInTheHostsCatch);
-#endif
-    return EXCEPTION_CONTINUE_EXECUTION;
-}
-
-bool CatchAsAHostWould(const std::function<void()>& call) {
-    const PVOID handler = ::AddVectoredExceptionHandler(1, SendToTheHostsCatch);
-    if (setjmp(g_hostLanding)) {
-        ::RemoveVectoredExceptionHandler(handler);
-        return false;
-    }
-    call();
-    ::RemoveVectoredExceptionHandler(handler);
-    return true;
-}
 
 // However the host came into the library, what the library's frames set, linked or held comes back once the fault in
 // the host's code beneath them is caught, with nothing asked of the host.

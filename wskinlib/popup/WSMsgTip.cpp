@@ -173,7 +173,7 @@ void CMsgTip::ApplyAlpha() {
 LRESULT CMsgTip::KeyboardHook(int code, WPARAM key, LPARAM flags) {
     const bool freshPress = !(HIWORD(flags) & (KF_UP | KF_REPEAT));
     if (code == HC_ACTION && freshPress && key != VK_CONTROL && ::GetAsyncKeyState(VK_CONTROL) >= 0)
-        wnd_lib::CallFromSystem([] { CWSMsgTipLib::GetInstance()->m_bubble.PostMessageW(WM_CLOSE); });
+        CWSMsgTipLib::GetInstance()->m_bubble.PostMessageW(WM_CLOSE);  // only posts, so nothing runs beneath
     return ::CallNextHookEx(nullptr, code, key, flags);
 }
 
