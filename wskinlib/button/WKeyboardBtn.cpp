@@ -154,7 +154,7 @@ void CWKeyboardBtn::_OnPaint(WLDC& dc) {
     if (_IsNull() || !PaintInState(GetLatchState(), [&] { PaintWithoutCaption(dc); }))
         return;
 
-    const CImObT<IWSkinText> caption = GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(GetTextObj());
     if (m_type == SHIFT)
         PaintBothCharacters(dc, *caption);
     else

@@ -405,8 +405,8 @@ void TWSkinBtn<Base>::CloseHoverTip() {
 
 template <class Base>
 bool TWSkinBtn<Base>::IsCaptionTooWide() {
-    const CImObT<IWSkinText> caption = this->GetTextObj();
-    const CImObT<IImWStr> text = caption->GetTextW();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(this->GetTextObj());
+    const wnd_lib::WLHeld<CImObT<IImWStr>> text(caption->GetTextW());
     if (text->IsEmpty())
         return false;
     wnd_lib::WLSize size;

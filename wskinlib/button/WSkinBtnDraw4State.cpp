@@ -70,7 +70,8 @@ void CWSkinBtnDraw4State::Draw(CWSCtrl ctrl, WLDC& dc) {
         const CImgColorModifierLock tint(m_modifier, image);
         DrawGrid(dc, image, rect);
     }
-    ctrl->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(ctrl->GetTextObj());
+    caption->Draw(dc);
 }
 
 void CWSkinBtnDraw4State::DrawGrid(WLDC& dc, const CImg& image, const RECT& rect) const {

@@ -84,7 +84,8 @@ void CWSkinBtnDrawAlpha::Draw(CWSCtrl ctrl, WLDC& dc) {
     }
 
     DrawIcon(*ctrl.GetCtrl(), dc, state);
-    ctrl->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(ctrl->GetTextObj());
+    caption->Draw(dc);
 }
 
 void CWSkinBtnDrawAlpha::DrawIcon(IWSkinCtrl& ctrl, WLDC& dc, IWSkinBtn::WLSTATE state) const {

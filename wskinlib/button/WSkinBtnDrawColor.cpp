@@ -134,5 +134,6 @@ void CWSkinBtnDrawColor::Draw(CWSCtrl ctrl, WLDC& dc) {
         dc.FillSolidRect(ctrl->GetRect(), colors.fill);
     if (colors.border != kNoColor)
         DrawBorder(dc, ctrl->GetRect(), colors.border, m_borderWidth);
-    ctrl->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(ctrl->GetTextObj());
+    caption->Draw(dc);
 }

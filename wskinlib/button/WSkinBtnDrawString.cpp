@@ -23,7 +23,7 @@ void KeepUnlessNone(COLORREF& stored, COLORREF color) {
 void CWSkinBtnDrawString::SetText(const wchar_t* text, UINT format, COLORREF normal, COLORREF hover, COLORREF pressed) {
     if (m_ownerCtrl.IsNull())
         return;
-    const CImObT<IWSkinText> caption = m_ownerCtrl->GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(m_ownerCtrl->GetTextObj());
     caption->SetTextW(text);
     caption->SetFormat(format);
     KeepUnlessNone(m_colors.normal, normal);
@@ -45,7 +45,7 @@ void CWSkinBtnDrawString::SetFont(const wchar_t* face, int size, int weight) {
 }
 
 void CWSkinBtnDrawString::Draw(CWSCtrl ctrl, WLDC& dc) {
-    const CImObT<IWSkinText> caption = m_ownerCtrl->GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(m_ownerCtrl->GetTextObj());
     if (caption.IsNull())
         return;
 

@@ -74,7 +74,7 @@ void CWSwitchBtn::_OnPaint(WLDC& dc) {
 }
 
 void CWSwitchBtn::PaintCaption(WLDC& dc, COLORREF color) {
-    const CImObT<IWSkinText> caption = GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(GetTextObj());
     DrawLikeCaption(dc, *caption, GetRect().Deflate(m_look.textLeft, 0, 0, 0),
                     AdjustForTheme(*caption, OrCaptionColor(color, *caption)), caption->GetTextW()->GetStr());
 }
@@ -124,7 +124,7 @@ void CWSkinIconBtn::_OnPaint(WLDC& dc) {
 
 void CWSkinIconBtn::PaintIconAndCaption(WLDC& dc, const WLRect& rect, WLSTATE state) {
     const CImg& icon = m_icons[state];
-    const CImObT<IWSkinText> caption = GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(GetTextObj());
     const CImObT<IImWStr> text = caption->GetTextW();
     const WLRect place = text->IsEmpty() ? PlaceCentered(icon, rect) : PlaceAt(rect.left + kIconIndent, icon, rect);
     const WLRect iconRect = place.Offset(m_iconOffset, 0);

@@ -129,7 +129,8 @@ void TWSkinBtnX<Btn>::_OnPaint(WLDC& dc) {
         this->PaintInState(m_lockState, [&] { draw->Draw(CWSCtrlLent(self), dc); });
         return;
     }
-    self->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(self->GetTextObj());
+    caption->Draw(dc);
 }
 
 template class TWSkinBtnX<CWSkinBtn>;

@@ -66,7 +66,7 @@ void CWSkinRadio::_OnPaint(WLDC& dc) {
     const WLRect imageRect = PlaceAt(rect.left, image, rect);
     CImgDrawTransColor(image, m_transColor).Draw(dc, imageRect);
 
-    const CImObT<IWSkinText> caption = GetTextObj();
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(GetTextObj());
     if (caption.IsNull())
         return;
     const WLRect textRect(imageRect.right + m_textInterval, rect.top, rect.right, rect.bottom);

@@ -298,7 +298,8 @@ void CWSkinCtrlSet::OnParentCtrlRectChange() {
     for (const CWSCtrl& child : Walk()) {
         if (child->GetIgnoreRectChange())
             continue;
-        child->GetSkinCtrlPos()->UpdateObjPos();
+        const wnd_lib::WLHeld<CImObT<IWSkinPos>> position(child->GetSkinCtrlPos());
+        position->UpdateObjPos();
         child->OnParentCtrlRectChange();
     }
 }

@@ -136,7 +136,8 @@ void TWSkinStatic<Base>::_OnPaint(wnd_lib::WLDC& dc) {
         draw->Draw(CWSCtrlLent(self), dc);
         return;
     }
-    self->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(self->GetTextObj());
+    caption->Draw(dc);
 }
 
 template <class Base>

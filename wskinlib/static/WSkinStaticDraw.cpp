@@ -116,7 +116,8 @@ void CWSkinStaticDraw::Draw(CWSCtrl ctrl, WLDC& dc) {
         DrawTranslucent(ctrl, dc);
     else
         DrawOpaque(ctrl, dc);
-    ctrl->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(ctrl->GetTextObj());
+    caption->Draw(dc);
 }
 
 void CWSkinStaticDraw::DrawOpaque(const CWSCtrl& ctrl, WLDC& dc) const {
@@ -182,5 +183,6 @@ void CWSkinStaticDrawColor::Draw(CWSCtrl ctrl, WLDC& dc) {
         dc.FillSolidRect(ctrl->GetRect(), Tinted(m_bkColor, m_modifyColor));
     if (m_borderColor != kNoColor)
         dc.FrameSolidRect(ctrl->GetRect(), Tinted(m_borderColor, m_modifyColor));
-    ctrl->GetTextObj()->Draw(dc);
+    const wnd_lib::WLHeld<CImObT<IWSkinText>> caption(ctrl->GetTextObj());
+    caption->Draw(dc);
 }
