@@ -852,6 +852,14 @@ TEST_F(FaultTest, WhatTheLibraryHeldAcrossTheFaultGoesWithTheParent) {
         armed = true;
         return btn;
     };
+    // A button with a follower of its state, which faults once while armed.
+    const auto followedButton = [&](const CWSCtrl& parent, const auto& follower, const auto& attach) {
+        const CWSCtrl btn = button(parent);
+        follower->armed = &armed;
+        attach(btn->QueryBtn(), follower);
+        return btn;
+    };
+    const auto disable = [](const CWSCtrl&, const CWSCtrl& btn) { btn->SetEnable(0); };
     const auto paintedStatic = [&](const CWSCtrl& parent) {
         const CWSCtrl ctrl = g_skinRes->CreateStaticDraw(&skin, parent);
         ctrl->SetFromLTWH(0, 0, 40, 30, 1);
@@ -881,22 +889,16 @@ TEST_F(FaultTest, WhatTheLibraryHeldAcrossTheFaultGoesWithTheParent) {
          [](const CWSCtrl& parent, const CWSCtrl& child) { (void)parent.Call(kRemoveChild, child); }},
         {"a button's drawer that hears of its state",
          [&](const CWSCtrl& parent) {
-             const CWSCtrl btn = button(parent);
-             const CImObT<FaultingBtnDraw> drawer = New<FaultingBtnDraw>();
-             drawer->armed = &armed;
-             btn->QueryBtn()->SetBtnDraw(drawer, 0);
-             return btn;
+             return followedButton(parent, CImObT<FaultingBtnDraw>(New<FaultingBtnDraw>()),
+                                   [](IWSkinBtn* btn, const auto& drawer) { btn->SetBtnDraw(drawer, 0); });
          },
-         [](const CWSCtrl&, const CWSCtrl& btn) { btn->SetEnable(0); }},
+         disable},
         {"a button's context that hears of its state",
          [&](const CWSCtrl& parent) {
-             const CWSCtrl btn = button(parent);
-             const CImObT<FaultingBtnCtx> context = New<FaultingBtnCtx>();
-             context->armed = &armed;
-             btn->QueryBtn()->SetBtnCtx(context);
-             return btn;
+             return followedButton(parent, CImObT<FaultingBtnCtx>(New<FaultingBtnCtx>()),
+                                   [](IWSkinBtn* btn, const auto& context) { btn->SetBtnCtx(context); });
          },
-         [](const CWSCtrl&, const CWSCtrl& btn) { btn->SetEnable(0); }},
+         disable},
         {"a static's drawer",
          [&](const CWSCtrl& parent) {
              const CWSCtrl ctrl = paintedStatic(parent);
