@@ -14,9 +14,11 @@ foreach(dll IN LISTS QUILLET_TOOLCHAIN_DLLS)
 endforeach()
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/image ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/language DESTINATION bin)
 install(DIRECTORY inc/ inc_core/ DESTINATION include)
-install(DIRECTORY docs DESTINATION .)
-install(DIRECTORY examples/hello DESTINATION examples)
-install(FILES README.md DESTINATION .)
+# The pages for contributors speak of the sources, which the package does not hold.
+install(DIRECTORY docs DESTINATION . PATTERN architecture.md EXCLUDE PATTERN contributing.md EXCLUDE)
+# The gallery's sources are the manual by example, beside the gallery.exe that they build.
+install(DIRECTORY examples/hello examples/gallery DESTINATION examples)
+install(FILES README.package.md DESTINATION . RENAME README.md)
 
 configure_file(cmake/quilletConfig.cmake.in quilletConfig.cmake @ONLY)
 configure_file(cmake/quilletCheckLink.cmake.in quilletCheckLink.cmake @ONLY)

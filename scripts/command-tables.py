@@ -41,7 +41,7 @@ for title, path, name in TABLES:
     cells = list(read_table(path, name))
     rows = -(-len(cells) // COLUMNS)
     cells += [" | "] * (rows * COLUMNS - len(cells))
-    print(f"\n## {title}\n\nIn [{path}](../wskinlib/{path}).\n")
+    print(f"\n## {title}\n\nIn `wskinlib/{path}`.\n")
     print("| Id | Operation " * COLUMNS + "|\n" + "|--:|---" * COLUMNS + "|")
     for row in range(rows):
         print("| " + " | ".join(cells[row::rows]) + " |")

@@ -39,6 +39,8 @@ command_lint() {
             { echo "$file: missing from quillet.h" && status=1; }
     done
     scripts/command-tables.py | diff -u docs/script-commands.md - || status=1
+    scripts/preset-tables.py | diff -u docs/presets.md - || status=1
+    scripts/check-links.py . || status=1
 
     # Headers are checked through the sources that include them. Tests are left out: their macros take minutes.
     for file in "${files[@]}"; do
@@ -55,4 +57,5 @@ command_format() {
     need_packages "${lint_packages[@]}"
     list_sources "$@" | (cd "$root" && xargs -0 -n 20 -P "$jobs" clang-format-19 -i)
     "$root/scripts/command-tables.py" >"$root/docs/script-commands.md"
+    "$root/scripts/preset-tables.py" >"$root/docs/presets.md"
 }

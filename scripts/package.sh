@@ -57,6 +57,7 @@ try_package() {
     local folder hello
     folder=$(mktemp -d)
     (cd "$folder" && cmake -E tar xf "$1" && mv quillet-* quillet)
+    "$root/scripts/check-links.py" "$folder/quillet" || die "the package's pages link to files that it does not hold"
     build_against "$folder" "$folder/quillet/examples/hello" "$folder/build" >&2
     refused_when_linked "$folder" -static "does not import libgcc_s_dw2-1.dll: it has an unwinder of its own"
     refused_when_linked "$folder" "" "imports libstdc++-6.dll, which the package does not ship"

@@ -105,25 +105,37 @@ void SetPlainBar(const CWSCtrl& ctrl, const wchar_t* back, const wchar_t* forwar
 }
 
 constexpr Recipe kRecipes[] = {
+    // A progress bar's rounded face, and its bar.
     {"progress_config", IsStaticWith<&IWSkinQuery::QueryProgressCtrl>, SetProgress},
+    // A spin's up and down arrows, with pressed and disabled pictures.
     {"spin_config", IsStaticWith<&IWSkinQuery::QuerySpin>, SetSpin},
+    // A white panel in a rounded frame.
     {"static_bk", IsStatic,
      [](const CWSCtrl& ctrl) { SetPanel(ctrl, L"image\\backGroud\\MainUi\\innerframe.png", {5, 5, 10, 5}); }},
+    // A header bar: a translucent fill, and a border on every side but the bottom.
     {"static_listlabel", IsStatic, SetHeaderBar},
+    // A white page with a faint border.
     {"static_Pagebk", IsStatic, SetPage},
+    // A white page in a picture frame.
     {"static_Pagebk_audio", IsStatic,
      [](const CWSCtrl& ctrl) { SetPanel(ctrl, L"image\\userinfo\\Pagebk.png", {4, 4, 4, 4}); }},
     // "static_头像40" in code page 936
+    // A white frame for a portrait of 40 pixels.
     {"static_\315\267\317\36140", IsStatic,
      [](const CWSCtrl& ctrl) { SetPanel(ctrl, L"image\\public\\head40.png", {5, 5, 5, 5}); }},
+    // A translucent bar.
     {"static_midbar", IsStatic, SetBar},
+    // The usual vertical bar, with buttons that go to the top and to the bottom.
     {"scrollbarv_config", IsScrollBar, SetVerticalBar},
+    // The usual horizontal bar.
     {"scrollbarh_config", IsScrollBar, SetHorizontalBar},
+    // A plain vertical bar, whose parts look the same in every state.
     {"scrollbarv_config3", IsScrollBar,
      [](const CWSCtrl& ctrl) {
          SetPlainBar(ctrl, L"image\\app\\up.png", L"image\\app\\down.png", L"image\\app\\scroll.png",
                      L"image\\app\\scroll2.png");
      }},
+    // A plain horizontal bar, whose parts look the same in every state.
     {"scrollbarh_config3", IsScrollBar,
      [](const CWSCtrl& ctrl) {
          SetPlainBar(ctrl, L"image\\app\\Horizontal-Left.png", L"image\\app\\Horizontal-Right.png",
