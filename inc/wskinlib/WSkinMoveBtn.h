@@ -3,8 +3,9 @@
 #include "wskinlib/WSkinBtnX.h"
 
 /// Makes a button follow the cursor, inside a region of its parent, while the left mouse button holds it. Its release
-/// is a click wherever it happens, and it shows no balloon. A release that went to another window is no click: the
-/// drag ends at its next step, as a reset ends it.
+/// first takes it to where the button was let go, as a step of the drag does, and is then a click wherever it happens;
+/// it shows no balloon. A release that went to another window is no click: the drag ends at its next step, as a reset
+/// ends it.
 template <class BtnX>
 class QUILLET_API TWSkinMoveBtn : public BtnX {
 public:
@@ -36,6 +37,8 @@ private:
     static constexpr RECT kWholeParent{0, 0, -1, -1};
 
     void FollowCursor();
+    /// Moves the button so that its grab point lies at `point`, in the window's client coordinates, and tells of it.
+    void StepTo(wnd_lib::WLPoint point);
 
     wnd_lib::WLRect m_rule = kWholeParent;
     bool m_absolute = false;

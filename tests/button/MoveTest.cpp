@@ -7,10 +7,11 @@ protected:
     static constexpr WLRect kParent{10, 10, 210, 110};
     static constexpr WLPoint kGrab{23, 25};
 
-    MoveButtonTest() {
-        const CWSCtrl parent = Place(g_skinRes->CreateCtrl(Skin(), {}), kParent);
+    MoveButtonTest() : parent(Place(g_skinRes->CreateCtrl(Skin(), {}), kParent)) { btn = AddMoveButton(); }
+
+    CWSCtrl AddMoveButton() {
         const WLRect rect{10, 10, 30, 30};
-        btn = IsCounted() ? Add<CWSkinMoveBtnEx>(rect, parent) : Add<CWSkinMoveBtn>(rect, parent);
+        return IsCounted() ? Add<CWSkinMoveBtnEx>(rect, parent) : Add<CWSkinMoveBtn>(rect, parent);
     }
 
     void DragTo(WLPoint point) {
@@ -18,6 +19,7 @@ protected:
         clock.Advance(50);
     }
 
+    CWSCtrl parent;
     CWSCtrl btn;
 };
 INSTANTIATE_TEST_SUITE_P(Twins, MoveButtonTest, testing::Bool(), TwinName);
@@ -114,12 +116,22 @@ TEST_P(MoveButtonTest, OnlyALeftPressMovesIt) {
 }
 
 TEST_P(MoveButtonTest, TheListenerMayRemoveItDuringADrag) {
-    btn->QueryBtn()->EnableDragEvent(1);
     listener.On("OnSkinCtrlRectChange", [&](auto&) { Remove(btn); });
-    mouse.Press(kGrab);
-    DragTo({63, 45});
-    DragTo({83, 45});
-    EXPECT_TRUE(btn.IsNull());
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "the step of its release" : "a step while it follows the cursor");
+        if (btn.IsNull())
+            btn = AddMoveButton();
+        btn->QueryBtn()->EnableDragEvent(1);
+        mouse.Press(kGrab);
+        mouse.MoveTo({63, 45});
+        if (letGo)
+            mouse.Release();
+        else
+            DragTo({83, 45});
+        DragTo({83, 45});
+        EXPECT_TRUE(btn.IsNull());
+        mouse.ReleaseAll();
+    }
 }
 
 }  // namespace

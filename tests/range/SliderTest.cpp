@@ -60,6 +60,38 @@ TEST_F(SliderTest, ThumbFollowsTheMousePastTheWindowsEdge) {
     EXPECT_EQ(Heard().back(), "OnSliderThumbUp");
 }
 
+TEST_F(SliderTest, TheThumbEndsWhereItIsLetGo) {
+    // The release follows the last move before the thumb's next step.
+    const struct {
+        const char* story;
+        int step, steps;
+        int value;
+    } cases[] = {
+        {"one quick move", 50, 1, 5},
+        {"many small moves", 2, 30, 6},
+        {"past the end", 300, 1, 10},
+    };
+    std::vector<int> heard;
+    listener.On("OnSliderThumbUp", [&](auto&) { heard.push_back(Slider()->GetValue()); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        AddSlider();
+        heard.clear();
+        POINT point{22, 30};
+        mouse.Press(point);
+        for (int i = 0; i < c.steps; ++i) {
+            if (i > 0)
+                Wait(10);
+            point.x += c.step;
+            mouse.MoveTo(point);
+        }
+        mouse.Release();
+        EXPECT_EQ(Slider()->GetValue(), c.value);
+        EXPECT_EQ(heard, std::vector{c.value}) << "the value is set before the thumb is let go";
+        Remove(ctrl);
+    }
+}
+
 TEST_F(SliderTest, VerticalSliderHasItsMaximumAtTheTop) {
     AddSlider(1);
     EXPECT_EQ(Thumb()->GetRect(), WLRect(20, 120, 25, 125));
@@ -203,6 +235,11 @@ TEST_F(SliderTest, AnyListenerMayRemoveTheSlider) {
         [&] {
             mouse.Press({22, 30});
             DragTo({60, 30});
+            mouse.Release();
+        },
+        [&] {
+            mouse.Press({22, 30});
+            mouse.MoveTo({60, 30});
             mouse.Release();
         },
     };

@@ -86,11 +86,11 @@ protected:
         }
         return false;
     }
-    /// Drags the splitter that ends at `from`, in the table's coordinates.
-    void DragSplitter(int from, int to) {
+    /// Drags the splitter that ends at `from`, in the table's coordinates, and lets it go after `wait`.
+    void DragSplitter(int from, int to, DWORD wait = 100) {
         mouse.Press({kArea.left + from - 2, kHeaderY});
         mouse.MoveTo({kArea.left + to - 2, kHeaderY});
-        Wait(100);
+        Wait(wait);
         mouse.Release();
     }
 
@@ -173,16 +173,49 @@ TEST_F(TableTest, SplittersSizeColumnsWithinTheirLimits) {
     EXPECT_THAT(Widths(), ElementsAre(70));
 }
 
+TEST_F(TableTest, ASplitterEndsWhereItIsLetGo) {
+    // The release follows the last move before the splitter's next step.
+    const struct {
+        const char* story;
+        int step, steps;
+        int width;
+    } cases[] = {
+        {"one quick move", 50, 1, 150},
+        {"many small moves", -2, 25, 50},
+        {"past the column's minimum", -200, 1, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        SetWidths({100, 80, 60});
+        POINT point{kArea.left + 100 - 2, kHeaderY};
+        mouse.Press(point);
+        for (int i = 0; i < c.steps; ++i) {
+            if (i > 0)
+                Wait(10);
+            point.x += c.step;
+            mouse.MoveTo(point);
+        }
+        mouse.Release();
+        EXPECT_THAT(Widths(), ElementsAre(c.width, 80, 60));
+    }
+}
+
 TEST_F(TableTest, RowsHearOfADragAndMayRemoveTheTable) {
     int total = 0;
     AddSpiedRow()->onWidths = [&](int now) { total = now; };
     DragSplitter(100, 130);
     EXPECT_EQ(total, 270);
 
-    AddSpiedRow()->onWidths = [&](int) { Remove(ctrl); };
-    AddRows(2);
-    DragSplitter(130, 110);
-    EXPECT_TRUE(ctrl.IsNull());
+    Remove(ctrl);
+    for (const DWORD wait : {100, 0}) {
+        SCOPED_TRACE(wait ? "while it follows the cursor" : "as it is let go");
+        ctrl = Place(g_skinRes->CreateTableCtrl(Skin(), {}, {}), kArea);
+        SetWidths({100, 80, 60});
+        AddSpiedRow()->onWidths = [&](int) { Remove(ctrl); };
+        AddRows(2);
+        DragSplitter(100, 80, wait);
+        EXPECT_TRUE(ctrl.IsNull());
+    }
 }
 
 TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {

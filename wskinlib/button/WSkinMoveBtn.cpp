@@ -125,11 +125,17 @@ void TWSkinMoveBtn<BtnX>::_OnLButtonDown(int x, int y, unsigned flags) {
 
 template <class BtnX>
 void TWSkinMoveBtn<BtnX>::_OnLButtonUp(int x, int y, unsigned flags) {
+    const bool dragging = m_dragTimer.IsRunning();
     m_dragTimer.Stop();
     if (this->_IsNull())
         return;
 
+    // The pointer may have moved since the last step; the drag ends where it was let go.
     const CWSCtrlGuard self(this);
+    if (dragging)
+        StepTo({x, y});
+    if (self.IsNull())
+        return;
     if (this->HasCtrlCapture())
         this->GetOwner()->SetCtrlCapture({});
     if (self.IsNull() || this->IsDisable())
@@ -169,11 +175,14 @@ void TWSkinMoveBtn<BtnX>::FollowCursor() {
 
     IWSkin* owner = this->GetOwner();
     WLPoint cursor;
-    if (!owner || !::GetCursorPos(&cursor) || !owner->GetWnd().ScreenToClient(&cursor))
-        return;
+    if (owner && ::GetCursorPos(&cursor) && owner->GetWnd().ScreenToClient(&cursor))
+        StepTo(cursor);
+}
 
-    const int dx = cursor.x - m_grab.x - this->GetRect().left;
-    const int dy = cursor.y - m_grab.y - this->GetRect().top;
+template <class BtnX>
+void TWSkinMoveBtn<BtnX>::StepTo(WLPoint point) {
+    const int dx = point.x - m_grab.x - this->GetRect().left;
+    const int dy = point.y - m_grab.y - this->GetRect().top;
     if (dx == 0 && dy == 0)
         return;
 
