@@ -26,13 +26,15 @@ public:
     virtual void CalcNewSizeRect(wnd_lib::WLRect& rect, POINT& point);
     /// Cuts the rectangle to the move region.
     virtual void AdjustSizeRect(wnd_lib::WLRect& rect);
-    /// One step after the cursor.
+    /// One step after the cursor, taken by the timer while the left button holds an edge.
     virtual void UpdateViewSize();
     /// Has the last word on the new rectangle.
     virtual void OnSizing(RECT* rect) {}
     void OnTimer(WLTimer* timer) override;
 
     void OnLButtonDown(int x, int y, unsigned flags);
+    /// Ends a resize where the button was let go: a last step, as the cursor's, takes the grabbed edges to `x`, `y`
+    /// first. A listener of that step may remove the button, and this object with it when the button owns it.
     void OnLButtonUp(int x, int y, unsigned flags);
     void OnMouseMove(int x, int y, unsigned flags);
     void UpdateState(int x, int y);
@@ -49,6 +51,8 @@ protected:
 
 private:
     void EndResize();
+    /// Takes the grabbed edges to `point`, within the move region and the limits, and tells of the new rectangle.
+    void SizeTo(wnd_lib::WLPoint point);
 
     WLSTATE m_state = WSKIN_ZONE_NONE;
     unsigned m_mask = 0;

@@ -40,6 +40,41 @@ TEST_F(SizingBoxTest, EdgesAndCornersSizeItAndTheMiddleMovesIt) {
     EXPECT_EQ(box->GetRect(), WLRect(140, 120, 150, 200));
 }
 
+TEST_F(SizingBoxTest, AResizeEndsWhereItIsLetGo) {
+    // The release follows the last moves before the sizing's next step.
+    const struct {
+        const char* story;
+        POINT grab, step;
+        int steps;
+        WLRect rect;
+    } cases[] = {
+        {"one quick move of the left edge", {102, 120}, {-20, 5}, 1, {80, 100, 160, 140}},
+        {"many small moves of a corner", {158, 138}, {1, 2}, 25, {100, 100, 185, 190}},
+        {"the top edge past the minimum", {130, 102}, {0, 60}, 1, {100, 130, 160, 140}},
+        {"a corner past the region", {102, 102}, {-90, -70}, 1, {50, 50, 160, 140}},
+    };
+    WLRect heard;
+    box->SetSkinEvent(&listener);
+    listener.On("OnSkinCtrlRectChange", [&](const Notification&) { heard = box->GetRect(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        box->SetPos(100, 100, 0);
+        box->SetSize(60, 40, 1);
+        heard = {};
+        POINT point = c.grab;
+        mouse.Press(point);
+        for (int i = 0; i < c.steps; ++i) {
+            if (i > 0)
+                Wait(2);
+            point = {point.x + c.step.x, point.y + c.step.y};
+            mouse.MoveTo(point);
+        }
+        mouse.Release();
+        EXPECT_EQ(box->GetRect(), c.rect);
+        EXPECT_EQ(heard, c.rect) << "the listener hears of the last step";
+    }
+}
+
 TEST_F(SizingBoxTest, LimitsApplyAtOnceAndNeedNoButton) {
     sizing->SetMinSize(80, 20);
     sizing->SetMaxSize(-1, 30);
@@ -55,6 +90,17 @@ TEST_F(SizingBoxTest, AListenerMayRemoveTheBoxWhileItIsSized) {
     box->SetSkinEvent(&listener);
     listener.On("OnSkinCtrlRectChange", [&](const Notification&) { Remove(ctrl); });
     Drag({102, 120}, {82, 120});
+    EXPECT_TRUE(ctrl.IsNull());
+}
+
+TEST_F(SizingBoxTest, AListenerMayRemoveTheBoxAsItIsLetGo) {
+    // The box owns its sizing object, so the release must not touch it after the box has gone.
+    const CWSCtrl ctrl = box;
+    box->SetSkinEvent(&listener);
+    listener.On("OnSkinCtrlRectChange", [&](const Notification&) { Remove(ctrl); });
+    mouse.Press({102, 120});
+    mouse.MoveTo({82, 120});
+    mouse.Release();
     EXPECT_TRUE(ctrl.IsNull());
 }
 

@@ -57,6 +57,14 @@ void CWSkinViewSizing::OnLButtonDown(int x, int y, unsigned flags) {
 
 void CWSkinViewSizing::OnLButtonUp(int x, int y, unsigned flags) {
     const bool wasInZone = m_state != WSKIN_ZONE_NONE;
+    if (wasInZone && m_start) {
+        // The pointer may have moved since the last step; the resize ends where it was let go.
+        m_timer.Stop();
+        const CWSCtrlGuard owner(m_owner);
+        SizeTo({x, y});
+        if (owner.IsNull())
+            return;  // the listener removed the button, and with it this object if the button owned it
+    }
     UpdateState(x, y);
     if (wasInZone)
         EndResize();
@@ -88,14 +96,18 @@ void CWSkinViewSizing::OnTimer(WLTimer* timer) {
 }
 
 void CWSkinViewSizing::UpdateViewSize() {
-    const CWSCtrlGuard owner(m_owner);
+    IWSkin* window = m_owner->GetOwner();
     WLPoint cursor;
-    if (!owner->GetOwner() || !::GetCursorPos(&cursor) || std::exchange(m_lastOnScreen, cursor) == cursor)
+    if (!window || !::GetCursorPos(&cursor) || std::exchange(m_lastOnScreen, cursor) == cursor)
         return;
-    owner->GetOwner()->GetWnd().ScreenToClient(&cursor);
+    window->GetWnd().ScreenToClient(&cursor);
+    SizeTo(cursor);
+}
 
+void CWSkinViewSizing::SizeTo(WLPoint point) {
+    const CWSCtrlGuard owner(m_owner);
     WLRect rect;
-    CalcNewSizeRect(rect, cursor);
+    CalcNewSizeRect(rect, point);
     AdjustSizeRect(rect);
     OnSizing(&rect);
     const WLRect before = RectInParent(owner);
