@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -12,9 +13,12 @@
 
 using wnd_lib::WLFaultUndo;
 
-WLFaultUndo* WLFaultUndo::s_innermost = nullptr;
-
 namespace {
+
+/// Room for the steps and entries of a deep stack before the record needs the heap.
+constexpr unsigned kFirstCapacity = 256;
+
+WLFaultUndo* g_firstSteps[kFirstCapacity];
 
 using OnFault = void (*)(const EXCEPTION_POINTERS*);
 
@@ -42,28 +46,52 @@ LONG FilterFault(EXCEPTION_POINTERS* fault, const void* guard, OnFault onFault) 
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
+/// Doubles a record kept off the stack. The first storage is static and stays; a grown one goes when it grows again.
+template <class Item>
+void GrowRecord(Item*& items, unsigned& capacity, const Item* first) {
+    const HANDLE heap = ::GetProcessHeap();
+    auto* grown = static_cast<Item*>(::HeapAlloc(heap, 0, sizeof(Item) * capacity * 2));
+    if (!grown)
+        ::RaiseFailFastException(nullptr, nullptr, 0);  // nothing else could keep the steps in order
+    std::copy_n(items, capacity, grown);
+    if (items != first)
+        ::HeapFree(heap, 0, items);
+    items = grown;
+    capacity *= 2;
+}
+
 }  // namespace
 
+WLFaultUndo** WLFaultUndo::s_steps = g_firstSteps;
+unsigned WLFaultUndo::s_depth = 0;
+unsigned WLFaultUndo::s_capacity = kFirstCapacity;
+
+void WLFaultUndo::Grow() {
+    GrowRecord(s_steps, s_capacity, g_firstSteps);
+}
+
+void WLFaultUndo::DropBelow(const void* mark) {
+    while (s_depth && IsDeeper(s_steps[s_depth - 1], mark))
+        --s_depth;
+}
+
 const WLFaultUndo* WLFaultUndo::UndoInnermost() {
-    const WLFaultUndo* step = std::exchange(s_innermost, s_innermost->m_outer);
+    const WLFaultUndo* step = s_steps[--s_depth];
     // The step may end itself, and a fault inside it must not keep the steps after it from running.
     CallCatchingFaults(step->m_undo, step->m_context, LogStepFault);
     return step;
 }
 
 void WLFaultUndo::UndoBackTo(const void* mark) {
-    while (s_innermost && (!mark || IsDeeper(s_innermost, mark)))
+    while (s_depth && (!mark || IsDeeper(s_steps[s_depth - 1], mark)))
         UndoInnermost();
 }
 
 void WLFaultUndo::UndoThrough(const WLFaultUndo* step) {
     // A step that a filter has run already is no longer on the chain.
-    for (const WLFaultUndo* listed = s_innermost; listed; listed = listed->m_outer) {
-        if (listed == step) {
-            while (UndoInnermost() != step) {
-            }
-            return;
-        }
+    if (step->m_depth >= s_depth || s_steps[step->m_depth] != step)
+        return;
+    while (UndoInnermost() != step) {
     }
 }
 
@@ -137,6 +165,7 @@ wl_call_guarded:
 )");
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
+    DropBelow(__builtin_frame_address(0));  // nothing of the call is under way yet
     return wl_call_guarded(function, context, onFault);
 }
 
@@ -144,7 +173,7 @@ void WLFaultUndo::UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATC
     // GCC's own exceptions, thrown or forced, end the frames with their destructors.
     constexpr DWORD kGccExceptionMask = 0xF0FFFFFF, kGccException = 0x20474343;
     const DWORD flags = record->ExceptionFlags;
-    if (!s_innermost || !(flags & EXCEPTION_UNWINDING) || (flags & EXCEPTION_TARGET_UNWIND) ||
+    if (!s_depth || !(flags & EXCEPTION_UNWINDING) || (flags & EXCEPTION_TARGET_UNWIND) ||
         (record->ExceptionCode & kGccExceptionMask) == kGccException)
         return;
     // The frame's steps lie below the stack pointer of its caller.
@@ -160,19 +189,27 @@ void WLFaultUndo::UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATC
 
 namespace {
 
+WLFaultUndo::HandlerEntry::Listed g_firstListed[kFirstCapacity];
+
 /// A guard's entry in the thread's list of exception handlers, followed by what it needs to go on after a fault.
 struct GuardFrame : WLFaultUndo::HandlerEntry {
     explicit GuardFrame(OnFault onFault) : HandlerEntry(OnException), onFault(onFault) {}
     /// A guard never runs early, so whatever a deeper frame left in the list goes with it.
-    ~GuardFrame() { __writefsdword(kHandlerList, outer); }
+    ~GuardFrame() {
+        __writefsdword(kHandlerList, outer);
+        Unlisted();
+    }
     GuardFrame(const GuardFrame&) = delete;
     GuardFrame& operator=(const GuardFrame&) = delete;
 
     static EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* record, void* entry, CONTEXT* context, void*) {
         auto* frame = static_cast<GuardFrame*>(static_cast<HandlerEntry*>(entry));
         EXCEPTION_POINTERS fault = {record, context};
-        if ((record->ExceptionFlags & EXCEPTION_UNWIND) ||
-            FilterFault(&fault, frame, frame->onFault) == EXCEPTION_CONTINUE_SEARCH)
+        if (record->ExceptionFlags & EXCEPTION_UNWIND) {
+            frame->Unlisted();
+            return ExceptionContinueSearch;
+        }
+        if (FilterFault(&fault, frame, frame->onFault) == EXCEPTION_CONTINUE_SEARCH)
             return ExceptionContinueSearch;
 
         GuardFrame* volatile target = frame;  // RtlUnwind does not preserve registers
@@ -186,7 +223,25 @@ struct GuardFrame : WLFaultUndo::HandlerEntry {
 
 }  // namespace
 
+WLFaultUndo::HandlerEntry::Listed* WLFaultUndo::HandlerEntry::s_list = g_firstListed;
+unsigned WLFaultUndo::HandlerEntry::s_listed = 0;
+unsigned WLFaultUndo::HandlerEntry::s_listCapacity = kFirstCapacity;
+
+void WLFaultUndo::HandlerEntry::GrowList() {
+    GrowRecord(s_list, s_listCapacity, g_firstListed);
+}
+
+void WLFaultUndo::HandlerEntry::LinkOverAbandoned() {
+    // The library's entries that lie below the stack pointer were linked in turn over the one before, so the outermost
+    // of them had linked over what lies outside them all: live, unless a host's own abandoned entry lies there.
+    const auto stack = reinterpret_cast<DWORD>(StackPointer());
+    while (s_listed && s_list[s_listed - 1].entry < stack)
+        outer = s_list[--s_listed].outer;
+    Link();
+}
+
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
+    DropBelow(__builtin_frame_address(0));  // nothing of the call is under way yet
     GuardFrame frame(onFault);
     if (__builtin_setjmp(frame.jumpBuffer))
         return false;
@@ -195,8 +250,10 @@ bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnF
 }
 
 EXCEPTION_DISPOSITION WLFaultUndo::OnUnwind(EXCEPTION_RECORD* record, void* entry, CONTEXT*, void*) {
-    if (record->ExceptionFlags & EXCEPTION_UNWIND)
+    if (record->ExceptionFlags & EXCEPTION_UNWIND) {
+        static_cast<const HandlerEntry*>(entry)->Unlisted();
         UndoThrough(static_cast<const WLFaultUndo*>(entry));
+    }
     return ExceptionContinueSearch;
 }
 
@@ -205,15 +262,16 @@ EXCEPTION_DISPOSITION WLFaultUndo::OnUnwind(EXCEPTION_RECORD* record, void* entr
 void WLFaultUndo::CallFromSystem(void (*function)(void*), void* context) {
     // Nothing of this call is under way yet, so a step deeper than here was left by frames abandoned without
     // unwinding: its frame is gone, and it is neither run nor followed.
-    WLFaultUndo*& innermost = s_innermost;
-    if (innermost && IsDeeper(innermost, __builtin_frame_address(0)))
-        innermost = nullptr;
-    // Whatever the call leaves, the steps outside it are as they were.
+    DropBelow(__builtin_frame_address(0));
+    // Whatever the call leaves, the steps outside it are as they were. Those that ran meanwhile stay off the chain.
     const struct Restoring {
-        ~Restoring() { innermost = mark; }
-        WLFaultUndo*& innermost;
-        WLFaultUndo* mark;
-    } restoring{innermost, innermost};
+        ~Restoring() {
+            if (mark < depth)
+                depth = mark;
+        }
+        unsigned& depth;
+        unsigned mark;
+    } restoring{s_depth, s_depth};
 #ifdef _WIN64
     wl_call_unwinding(function, context);
 #else

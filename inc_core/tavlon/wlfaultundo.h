@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -26,13 +27,20 @@ namespace wnd_lib {
 /// - on x86 each step is itself an entry of the thread's list of exception handlers, so the unwinding calls it;
 /// - on x64 the unwinding calls the handler of every frame of the library that holds a step, and that handler runs the
 ///   steps of the frame and of the frames inside it (`UndoUnwoundFrame`). A host's own steps, in frames of the host's,
-///   run when the unwinding goes on to a frame of the library or a way in (`CallFromSystem`) outside them; those that
-///   a handler of the host's abandons before it gets there are left behind, as below.
+///   run when the unwinding goes on to a frame of the library or a way in (`CallFromSystem`) outside them.
 ///
 /// A step that faults itself is logged, and the steps after it run all the same. A step runs once: where a filter has
-/// run it early (`UndoBackTo`), as the hook's fault guard does, the unwinding passes it by. A handler that abandons
-/// frames without unwinding them, as `__builtin_longjmp` out of a filter does, leaves steps behind: the next way into
-/// the library drops them unrun, and what they held stays held.
+/// run it early (`UndoBackTo`), as the hook's fault guard does, the unwinding passes it by.
+///
+/// A handler that abandons frames without unwinding them, as `__builtin_longjmp` out of a filter does, leaves their
+/// steps, and on x86 their entries, where nothing live can be: below the stack pointer. The first step, entry, guard
+/// or way in that the library makes above them takes them for gone, without reading them, since they may have been
+/// written over: their steps never run, and what they held stays held. It links itself to what lay outside them, so
+/// that the library's guards catch again and a later fault runs the steps of its own frames once each, whoever
+/// catches it. On x86 the thread's list of handlers comes back mended when that entry leaves it, as far as the
+/// abandoned entries were the library's; an abandoned entry of the host's own stays in the list. A `setjmp` taken
+/// while an abandoned entry led the list asks its `longjmp` to unwind to a frame that is gone, which the system
+/// refuses (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list above it, the library's included.
 ///
 /// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
 /// they are run. A step gives back, unlinks and ends what its frame had opened, and tells no listener about it; letting
@@ -41,15 +49,17 @@ class TAVLON_API WLFaultUndo {
 public:
     using Step = void (*)(void* context);
 
-    WLFaultUndo(Step undo, void* context)
-        : m_undo(undo), m_context(context), m_outer(std::exchange(s_innermost, this)) {
+    WLFaultUndo(Step undo, void* context) : m_undo(undo), m_context(context), m_depth(Push(this)) {
 #ifdef QUILLET_CHECKED
         const auto* stack = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
         if (this < stack->StackLimit || this >= stack->StackBase)
             __builtin_trap();  // a step elsewhere would be run out of the order of the frames
 #endif
     }
-    ~WLFaultUndo() { s_innermost = m_outer; }
+    ~WLFaultUndo() {
+        if (m_depth < s_depth)
+            s_depth = m_depth;
+    }
     WLFaultUndo(const WLFaultUndo&) = delete;
     WLFaultUndo& operator=(const WLFaultUndo&) = delete;
 
@@ -67,7 +77,7 @@ public:
     }
 
     /// The innermost step under way; null when there is none.
-    static WLFaultUndo* Innermost() { return s_innermost; }
+    static WLFaultUndo* Innermost() { return s_depth ? s_steps[s_depth - 1] : nullptr; }
     /// Runs every step that lies deeper in the stack than `mark`, innermost first: the steps of the frames that a
     /// fault cuts short when it is caught in the frame that holds `mark`, or those inside the step `mark`. A null mark
     /// runs every step. A host's filter need not call it, since the unwinding runs the steps; one that does, with
@@ -75,8 +85,8 @@ public:
     /// unwinding that follows finds nothing more to run.
     static void UndoBackTo(const void* mark);
 
-    /// Calls `function(context)` as a way into the library from the system. Steps that frames abandoned without
-    /// unwinding left below it are dropped unrun; when a handler outside unwinds past it, the steps inside it have run.
+    /// Calls `function(context)` as a way into the library from the system. Steps left below it by frames abandoned
+    /// without unwinding are dropped unrun; when a handler outside unwinds past it, the steps inside it have run.
     static void CallFromSystem(void (*function)(void*), void* context);
 
     /// Calls `function(context)` and answers false when a fault ended it: the steps inside it have run, and `onFault`,
@@ -95,30 +105,86 @@ public:
     /// An entry of the thread's list of exception handlers, which the library's own frames link while they live. The
     /// list runs from deeper to shallower places in the stack, so an entry that lies above the list's head stays out
     /// of it. Only a step later in the same frame as the head's step lies there, and the head's step runs it first.
-    struct HandlerEntry {
+    /// A head below the stack pointer belongs to frames abandoned without unwinding, and the entry links itself over
+    /// what lay outside the library's abandoned entries.
+    struct TAVLON_API HandlerEntry {
         using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
 
         explicit HandlerEntry(Handler handler) : outer(__readfsdword(kHandlerList)), handler(handler) {
             if (reinterpret_cast<DWORD>(this) < outer)
-                __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
+                Link();
+            else if (outer < reinterpret_cast<std::uintptr_t>(StackPointer()))
+                LinkOverAbandoned();
         }
         /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
         /// leaves the list as it is: the unwinding takes it out.
         ~HandlerEntry() {
-            if (__readfsdword(kHandlerList) == reinterpret_cast<DWORD>(this))
+            if (__readfsdword(kHandlerList) == reinterpret_cast<DWORD>(this)) {
                 __writefsdword(kHandlerList, outer);
+                Unlisted();
+            }
         }
         HandlerEntry(const HandlerEntry&) = delete;
         HandlerEntry& operator=(const HandlerEntry&) = delete;
+
+        /// What the entry's handler tells when the unwinding takes it out of the list.
+        void Unlisted() const {
+            if (place < s_listed)
+                s_listed = place;
+        }
 
         static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
 
         DWORD outer;
         Handler handler;
+        unsigned place = 0;  ///< in the record of the library's listed entries
+
+        /// Where a listed entry lies, and what it linked over: kept off the stack, so that it outlives the entry.
+        struct Listed {
+            DWORD entry;
+            DWORD outer;
+        };
+
+    private:
+        void Link() {
+            if (s_listed == s_listCapacity)
+                GrowList();
+            place = s_listed;
+            s_list[s_listed++] = {reinterpret_cast<DWORD>(this), outer};
+            __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
+        }
+        void LinkOverAbandoned();
+        static void GrowList();
+
+        static Listed* s_list;
+        static unsigned s_listed;
+        static unsigned s_listCapacity;
     };
 #endif
 
 private:
+    static void* StackPointer() {
+        void* stack;
+#ifdef _WIN64
+        __asm__("mov %%rsp, %0" : "=r"(stack));
+#else
+        __asm__("mov %%esp, %0" : "=r"(stack));
+#endif
+        return stack;
+    }
+    /// Where the innermost step lies below the stack pointer, its frame and those of the steps after it are gone.
+    static unsigned Push(WLFaultUndo* step) {
+        if (s_depth &&
+            reinterpret_cast<std::uintptr_t>(s_steps[s_depth - 1]) < reinterpret_cast<std::uintptr_t>(StackPointer()))
+            DropBelow(StackPointer());
+        if (s_depth == s_capacity)
+            Grow();
+        s_steps[s_depth] = step;
+        return s_depth++;
+    }
+    /// Takes the steps that lie deeper than `mark` off the chain unrun.
+    static void DropBelow(const void* mark);
+    static void Grow();
     /// Takes the innermost step off the chain and runs it, answering which it was.
     static const WLFaultUndo* UndoInnermost();
     /// Runs the steps inside `step` and then `step`, if it is still on the chain.
@@ -131,9 +197,12 @@ private:
 #endif
     Step m_undo;
     void* m_context;
-    WLFaultUndo* m_outer;
+    unsigned m_depth;  ///< the step's place in the chain
 
-    static WLFaultUndo* s_innermost;
+    // The chain, innermost last, is kept off the stack so that it outlives frames abandoned without unwinding.
+    static WLFaultUndo** s_steps;
+    static unsigned s_depth;
+    static unsigned s_capacity;
 };
 
 /// Sets `place` to a value for as long as it lives, and puts the old value back at its end or when a fault cuts its

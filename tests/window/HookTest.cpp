@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "Spy.h"
 #include "support/CrashReport.h"
 #include "tavlon/imscript.h"
@@ -621,6 +623,127 @@ TEST_F(FaultTest, AStepThatFaultsKeepsNoOtherStepFromRunning) {
         EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
         EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
         EXPECT_TRUE(tick()) << "the timer ticks again";
+    }
+}
+
+/// Where a host's handler goes on after a fault, far up the stack from the frames that it abandons.
+void* g_landing[5];
+bool g_abandonedStepRan = false;
+
+[[noreturn]] void LandAbandoningTheFrames() {
+    __builtin_longjmp(g_landing, 1);
+}
+
+/// Goes on from an access violation at the landing, as though the faulting code had jumped there: nothing unwinds the
+/// frames in between.
+LONG CALLBACK AbandonAtFault(EXCEPTION_POINTERS* fault) {
+    if (fault->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
+        return EXCEPTION_CONTINUE_SEARCH;
+    CONTEXT& context = *fault->ContextRecord;
+#ifdef _WIN64
+    context.Rsp -= sizeof(DWORD64);
+    context.Rip = reinterpret_cast<DWORD64>(LandAbandoningTheFrames);
+#else
+    context.Esp -= sizeof(DWORD);
+    context.Eip = reinterpret_cast<DWORD>(LandAbandoningTheFrames);
+#endif
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+[[gnu::noinline]] void FaultBeneathAStep() {
+    const wnd_lib::WLOnCutShort abandoned([] { g_abandonedStepRan = true; });
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    *nowhere = 1;
+}
+
+[[gnu::noinline]] void FaultFarDown() {
+    constexpr size_t kDepth = 64 * 1024;
+    volatile char* below = static_cast<char*>(__builtin_alloca(kDepth));
+    below[0] = 0;
+    FaultBeneathAStep();
+}
+
+/// Faults some 64 KB further down the stack, beneath a step that notes whether it ever runs, and goes on here without
+/// unwinding: the step's frame is gone, and its entry is left as the head of the thread's handlers on x86.
+void AbandonAFaultFarDown() {
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing))
+        FaultFarDown();
+    ::RemoveVectoredExceptionHandler(handler);
+}
+
+/// Uses enough stack to write over the frames that were abandoned below.
+[[gnu::noinline]] void WriteOverTheAbandonedFrames() {
+    unsigned char scratch[128 * 1024];
+    std::memset(scratch, 0xA5, sizeof scratch);
+    __asm__ volatile("" : : "r"(scratch) : "memory");
+}
+
+// Frames that a host's handler abandoned without unwinding them are neither followed nor run, whatever has since been
+// written over them; the library's steps of a later fault run once each, whoever catches it.
+TEST_F(FaultTest, FramesAbandonedWithoutUnwindingLeaveLaterFaultsToBeUndone) {
+    using Call = std::function<void()>;
+    const struct {
+        const char* catcher;
+        std::function<void(const Call&)> enter;
+    } catchers[] = {
+        {"the hook's guard around the host's procedure",
+         [&](const Call& call) {
+             host.react = [&](UINT message) {
+                 if (message == WM_USER)
+                     call();
+             };
+             host.SendMessageW(WM_USER);
+             host.react = {};
+         }},
+        // A catch set up while the abandoned entry still led the list would ask to unwind to a frame that is gone,
+        // which the system refuses once the library has linked anything above it: the host goes on with the library
+        // first.
+        {"the host's own handler around a direct call",
+         [&](const Call& call) {
+             parent->ResetState();
+             CatchAsAHostWould(call);
+         }},
+        {"the library's guard around a direct call",
+         [&](const Call& call) {
+             wnd_lib::WLFaultUndo::CallCatchingFaults([](void* context) { (*static_cast<const Call*>(context))(); },
+                                                      const_cast<Call*>(&call));
+         }},
+    };
+    for (const auto& [catcher, enter] : catchers) {
+        for (const bool writtenOver : {false, true}) {
+            SCOPED_TRACE(std::string(catcher) + (writtenOver ? ", the abandoned frames written over" : ""));
+            const Census before = Census::Take();
+            g_abandonedStepRan = false;
+            AbandonAFaultFarDown();
+            if (writtenOver)
+                WriteOverTheAbandonedFrames();
+
+            bool faulted = false;
+            enter([&] {
+                spy->react = [&] {
+                    spy->react = {};
+                    faulted = true;
+                    fault();
+                };
+                parent->ResetState();
+            });
+            EXPECT_TRUE(faulted);
+            EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+            EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+
+            int finished = 0;
+            for (int round = 0; round < 10; ++round) {
+                enter([&] {
+                    parent->RemoveChild(Create<Spy>(&skin, parent));
+                    ++finished;
+                });
+            }
+            EXPECT_EQ(finished, 10);
+            EXPECT_EQ(Census::Take().objects, before.objects);
+            EXPECT_FALSE(g_abandonedStepRan);
+        }
     }
 }
 
