@@ -35,8 +35,8 @@ def read_table(path, name):
 
 
 print("# Script commands\n")
-print("`./dev format` writes this page from the sources. [Scripting](scripting.md) says how to call the commands.")
-print("Each takes the parameters of the operation that it names; with ⇄, in reverse order.")
+print("This page is written from the command tables in the library's sources. [Scripting](scripting.md) says how to call")
+print("the commands. Each takes the parameters of the operation that it names; with ⇄, in reverse order.")
 for title, path, name in TABLES:
     cells = list(read_table(path, name))
     rows = -(-len(cells) // COLUMNS)

@@ -5,7 +5,8 @@ import codecs
 import pathlib
 import re
 
-SOURCES = pathlib.Path(__file__).resolve().parent.parent / "wskinlib" / "factory"
+LIBRARY = pathlib.Path(__file__).resolve().parent.parent / "wskinlib"
+SOURCES = LIBRARY / "factory"
 
 # Source file, name of the table, and the kind of control that a row takes when the row does not say.
 TABLES = [
@@ -46,6 +47,17 @@ TAKERS = {
     "bar": "scroll bar",
     "static": "picture static",
 }
+
+# Names that the library's own controls ask for and that no table defines, with what asks and what then happens. Each
+# must still be asked for in the sources, and every name that the sources ask for is either defined or here.
+ASKED = {
+    "listlabel_config2": "`IWSTableCtrl::SetColumns` with `usePreset`, for every column title but the last. The "
+    "default tables do not know it, so the titles keep the plain look of `CreateListLabelBtn`, a caption with no "
+    "picture, unless a call-back of the host's gives them one.",
+}
+
+# A preset name in a creator's call or in `LoadConfig`, in the library outside the factory.
+ASKING = re.compile(r'(?:g_skinRes->Create\w+\([^;]*?|LoadConfig\()(?:\w+ \? )?"([a-z]\w*)"')
 
 PICTURES = {
     "Buttons": "![The button presets, each under its name](presets-buttons.png)",
@@ -90,13 +102,25 @@ def check_every_row_is_read():
             raise SystemExit(f"preset-tables: {read} of the {written} rows of {table} in {path} have a comment")
 
 
+def read_asked(defined):
+    """The names that the library asks for and does not define."""
+    asked = set()
+    for path in sorted(LIBRARY.rglob("*")):
+        if path.suffix in (".cpp", ".inl", ".h") and SOURCES not in path.parents:
+            asked.update(name for name in ASKING.findall(path.read_text()) if name.lower() not in defined)
+    if asked != set(ASKED):
+        raise SystemExit(f"preset-tables: the library asks for {sorted(asked)} without defining them; "
+                         f"ASKED describes {sorted(ASKED)}")
+
+
 check_every_row_is_read()
 rows = [row for path, table, default in TABLES for row in read_rows(path, table, default)]
 kind_of = {name: kind for name, kind, _ in rows}
 aliases = read_aliases()
+read_asked({name.lower() for name in kind_of} | {name.lower() for name, _ in aliases})
 
 print("# Presets\n")
-print("`./dev format` writes this page from the preset tables of the factory.")
+print("This page is written from the preset tables in the library's sources.")
 print("""
 A preset is a named look. A creator that takes a `preset` applies it last; any control takes one later through
 `LoadConfig(name)`, which answers 0 for a name that it does not know or a control of another kind. Names are compared
@@ -133,3 +157,9 @@ for title, kinds in SECTIONS:
     for name, same_as in aliases:
         if kind_of[same_as] in kinds:
             print(f"| `{name}` | {TAKERS[kind_of[same_as]]} | The same as `{same_as}`. |")
+
+print("\n## Names without a look\n")
+print("The library's own controls ask for these, and no table above defines them.\n")
+print("| Preset | Asked for by |\n|---|---|")
+for name, asker in ASKED.items():
+    print(f"| `{name}` | {asker} |")

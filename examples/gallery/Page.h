@@ -73,7 +73,7 @@ struct PageInfo {
     const char* name;  ///< of its screenshots, and on the command line
     const wchar_t* title;
     const wchar_t* summary;
-    const wchar_t* icon;  ///< art/pictures.txt has the gallery's icons
+    const wchar_t* icon;  ///< from the program's folder, such as "image\\gallery\\page_ranges.png"
 };
 
 struct PageEntry {

@@ -31,7 +31,8 @@ class IWSTableCtrl : public IWSkinCtrlBase {
     /// Negative when `a` belongs before `b` in ascending order, 0 when they are equal.
     using SortCompare = int (*)(wnd_lib::WLListCtrlItem* a, wnd_lib::WLListCtrlItem* b, int column);
 
-    /// Builds the header anew. With `usePreset` all labels but the last load the host's preset "listlabel_config2".
+    /// Builds the header anew. With `usePreset` all labels but the last load the preset "listlabel_config2", which only
+    /// a host's call-back can define; without one they keep a plain look, a caption and no picture.
     virtual int SetColumns(const CWSTableCtrlCol* columns, int count, int usePreset) { return 0; }
     virtual void RemoveAllColumns() {}
     virtual int GetColCount() { return 0; }
@@ -68,7 +69,8 @@ class IWSTableCtrl : public IWSkinCtrlBase {
     /// Null compares the rows' sort texts, or else their texts, code unit by code unit.
     virtual void SetSortCompare(SortCompare compare) {}
 
-    /// Gives the last record the room that the others leave in the table; answers whether that changed it.
+    /// Gives the last record the room that the others leave in the table; answers whether that changed it. Both read
+    /// the table's width, so call them once the table is placed: on a table without a size they change nothing.
     virtual int FitLastColumnWidth(CWSTableCtrlCol* columns, int count) { return 0; }
     virtual void FitLastColumn() {}
     /// Keep the user from sorting, and from sizing columns. New columns are unlocked.

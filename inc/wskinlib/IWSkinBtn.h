@@ -23,6 +23,7 @@ class IWSkinBtn : public IWSkinCtrlBase, public IWSkinInfoTipEvent {
     /// See `IWSkinCtrl::UnbindTip`.
     virtual void SetToolTipName(CImObT<IImWStr> name) {}
     virtual CImObT<IImWStr> GetToolTipName() { return {}; }
+    /// The width, in pixels, at which the tooltip's text wraps; 180 at first. It wraps between any two characters.
     virtual void SetToolTipMaxWidth(int width) {}
     virtual int GetToolTipMaxWidth() { return 0; }
     /// Non-zero keeps the tooltip from showing on hover: the host calls `ShowBtnDownTip` or `PopupToolTip`.

@@ -71,7 +71,8 @@ class IWSkinRText : public IWSkinCtrlBase {
     virtual void SetMaxTextHeight(int height) {}
     virtual int GetMaxTextHeight() { return 0; }
     virtual int GetLineCount() { return 0; }
-    /// 0 keeps the whole text on one line.
+    /// 0 keeps the whole text on one line. Otherwise a line ends at each "\n" and where the width runs out, which may
+    /// be between any two characters, inside a word too.
     virtual void SetSupportNextLine(int wrap) {}
     /// The size of any text wrapped at `width`, uncut and with a line interval after every line. Answers 0 and leaves
     /// `size` alone for an empty text.

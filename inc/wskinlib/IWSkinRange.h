@@ -90,7 +90,12 @@ class IWSProgressCtrl : public IWSkinCtrlBase {
 
 /// Picks a number by the place of a thumb on a track; a mark can show an earlier number and lead back to it.
 ///
-/// The setters only store: `UpdateThumb` moves the thumb and the mark. Give both their pictures through their handles.
+/// The setters only store: `UpdateThumb` moves the thumb and the mark. Place the slider before that: along a slider
+/// that has no size yet it moves nothing, and the thumb stays at the start. When its length changes, the thumb keeps
+/// its place in pixels until the next `UpdateThumb`.
+///
+/// No preset and no stock picture gives a slider its look. Give the track and the fill their pictures here, and the
+/// thumb and the mark theirs through their handles; the gallery's own, `image\gallery\slider_*.png`, are an example.
 class IWSkinSlider : public IWSkinCtrlBase {
     IM_NULL(IWSkinSlider)
 

@@ -108,25 +108,47 @@ public:
     virtual CWSCtrl CreateScrollBarV(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
     virtual CWSCtrl CreateScrollBarH(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
     virtual CWSCtrl CreateGif(IWSkin* owner, CWSCtrl parent) = 0;
+    /// An owner-drawn list (`IWSListCtrl`) of `WLListCtrlItem` rows, 20 pixels high; null when it cannot.
     virtual CWSCtrl CreateListCtrl(IWSkin* owner, CWSCtrl parent) = 0;
     virtual CWSCtrl CreateListCtrlEx(IWSkin* owner, CWSCtrl parent) = 0;
+    /// A scrolling list whose rows are live controls (`IWSCtrlList`). `scrollBarPreset`, such as "scrollbarv_config",
+    /// goes to the list's own vertical bar, and may be null. Null when it cannot.
     virtual CWSCtrl CreateCtrlList(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) = 0;
     virtual CWSCtrl CreateRTextCtrl(IWSkin* owner, CWSCtrl parent, int bold) = 0;
     virtual CWSCtrl CreateListLabelBtn(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
-    /// A positive number in `param` is the height of the header.
+    /// `param` is the height of the header as a plain number, such as `CImObj(28)` or just `28`; 0 or an empty value
+    /// keeps the 20 pixels of a new table.
     virtual CWSCtrl CreateTableCtrl(IWSkin* owner, CWSCtrl parent, CImObj param) = 0;
     virtual CWSCtrl CreateTableCtrlEx(IWSkin* owner, CWSCtrl parent, CImObj param) = 0;
+    /// A combo box (`IWSComboBoxEx`), whose text the user cannot edit until `SetDropList(0)`. Its list is at most 80
+    /// pixels high, in rows of 20, so that four items already scroll: `SetHeight` sets that height, and a list of `n`
+    /// rows needs `n` times the row height plus 2. Null when it cannot.
     virtual CWSCtrl CreateComboBox(IWSkin* owner, CWSCtrl parent) = 0;
     virtual CWSCtrl CreateEdit(IWSkin* owner, CWSCtrl parent, int bold) = 0;
     virtual CWSCtrl CreateEditPwd(IWSkin* owner, CWSCtrl parent) = 0;
+    /// An entry field for a number (`CWSEditNumber`): typing appends, deleting takes the last character. Unlike
+    /// `CreateEdit` it sets no font and no border colours, so its text draws in the font that the paint begins with,
+    /// which is the system font, large and bold, unless `OnSkinPaintBegin` selects another: give it one with
+    /// `QuerySEdit()->SetFontW`. `ignored` is not read. Null when it cannot.
     virtual CWSCtrl CreateEditNumber(IWSkin* owner, CWSCtrl parent, int ignored) = 0;
     virtual CWSCtrl CreateRadio(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored) = 0;
     virtual CWSCtrl CreateCheckBox(IWSkin* owner, CWSCtrl parent, int drawFocus, const char* ignored) = 0;
+    /// A pair of arrow buttons (`IWSkinSpin`), 21 by 20 pixels, that step the number of the edit given to
+    /// `SetBuddyCtrl`, and step again every 100 ms while held. `preset`, such as "spin_config", gives the arrows their
+    /// pictures; without one they have none. Null when it cannot.
     virtual CWSCtrl CreateSpin(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    /// A progress bar (`IWSProgressCtrl`) with the range 1 and the position 0. Unlike the other controls it is placed
+    /// already: at the parent's top left, 20 pixels high, reaching to 25 pixels from the parent's right edge.
+    /// `preset`, such as "progress_config", gives the trough and the bar their pictures; without one they have none.
+    /// Null when it cannot.
     virtual CWSCtrl CreateProgress(IWSkin* owner, CWSCtrl parent, const char* preset) = 0;
+    /// A horizontal slider (`IWSkinSlider`) from 0 to 10, with a thumb 5 pixels long and a hidden mark. It has no
+    /// pictures, and no preset gives it any: see `IWSkinSlider`. `ignored` is not read. Null when it cannot.
     virtual CWSCtrl CreateSlider(IWSkin* owner, CWSCtrl parent, int ignored) = 0;
     /// A control that carries a real child window.
     virtual CWSCtrl CreateCtrlWnd(IWSkin* owner, CWSCtrl parent) = 0;
+    /// A control list whose rows show the nodes of a tree (`IWSTreeCtrl`). `scrollBarPreset` goes to its vertical bar,
+    /// as for `CreateCtrlList`. Null when it cannot.
     virtual CWSCtrl CreateTreeCtrl(IWSkin* owner, CWSCtrl parent, const char* scrollBarPreset) = 0;
     virtual CWSCtrl CreateCtrlGroup(IWSkin* owner, CWSCtrl parent) = 0;
 

@@ -63,7 +63,7 @@ inline HMODULE ModuleOf(uintptr_t address) {
     return static_cast<HMODULE>(RtlPcToFileHeader(reinterpret_cast<void*>(address), &base));
 }
 
-/// Prints a line "at module+0xoffset" for each frame; `./dev` turns those into files and lines.
+/// Prints a line "at module+0xoffset" for each frame, the offset counting from where the module is loaded.
 inline void PrintFrames(std::span<const uintptr_t> frames) {
     for (const uintptr_t frame : frames) {
         if (frame == 0)
