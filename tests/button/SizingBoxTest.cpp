@@ -61,15 +61,7 @@ TEST_F(SizingBoxTest, AResizeEndsWhereItIsLetGo) {
         box->SetPos(100, 100, 0);
         box->SetSize(60, 40, 1);
         heard = {};
-        POINT point = c.grab;
-        mouse.Press(point);
-        for (int i = 0; i < c.steps; ++i) {
-            if (i > 0)
-                Wait(2);
-            point = {point.x + c.step.x, point.y + c.step.y};
-            mouse.MoveTo(point);
-        }
-        mouse.Release();
+        DragInSteps(c.grab, c.step, c.steps, 2);
         EXPECT_EQ(box->GetRect(), c.rect);
         EXPECT_EQ(heard, c.rect) << "the listener hears of the last step";
     }

@@ -77,15 +77,7 @@ TEST_F(SliderTest, TheThumbEndsWhereItIsLetGo) {
         SCOPED_TRACE(c.story);
         AddSlider();
         heard.clear();
-        POINT point{22, 30};
-        mouse.Press(point);
-        for (int i = 0; i < c.steps; ++i) {
-            if (i > 0)
-                Wait(10);
-            point.x += c.step;
-            mouse.MoveTo(point);
-        }
-        mouse.Release();
+        DragInSteps({22, 30}, {c.step, 0}, c.steps, 10);
         EXPECT_EQ(Slider()->GetValue(), c.value);
         EXPECT_EQ(heard, std::vector{c.value}) << "the value is set before the thumb is let go";
         Remove(ctrl);

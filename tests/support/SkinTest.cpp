@@ -137,3 +137,14 @@ void SkinTest::Wait(DWORD ms) {
     clock.Advance(ms);
     Pump();
 }
+
+void SkinTest::DragInSteps(POINT from, POINT step, int steps, DWORD pauseMs) {
+    mouse.Press(from);
+    for (int i = 0; i < steps; ++i) {
+        if (i > 0)
+            Wait(pauseMs);
+        from = {from.x + step.x, from.y + step.y};
+        mouse.MoveTo(from);
+    }
+    mouse.Release();
+}

@@ -83,6 +83,9 @@ protected:
     std::unique_ptr<Canvas> Paint() const;
     /// Lets time pass and handles the messages that it caused.
     void Wait(DWORD ms);
+    /// Presses at `from`, moves `steps` times by `step` with `pauseMs` of the clock between the moves, and releases
+    /// right after the last one, before any timer of the drag has had its turn.
+    void DragInSteps(POINT from, POINT step, int steps, DWORD pauseMs);
     /// See `Listener::Heard`.
     std::vector<std::string> Heard(std::string_view prefix = {}) { return listener.Heard(prefix); }
 

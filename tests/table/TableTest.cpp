@@ -187,15 +187,7 @@ TEST_F(TableTest, ASplitterEndsWhereItIsLetGo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
         SetWidths({100, 80, 60});
-        POINT point{kArea.left + 100 - 2, kHeaderY};
-        mouse.Press(point);
-        for (int i = 0; i < c.steps; ++i) {
-            if (i > 0)
-                Wait(10);
-            point.x += c.step;
-            mouse.MoveTo(point);
-        }
-        mouse.Release();
+        DragInSteps({kArea.left + 100 - 2, kHeaderY}, {c.step, 0}, c.steps, 10);
         EXPECT_THAT(Widths(), ElementsAre(c.width, 80, 60));
     }
 }
