@@ -37,10 +37,14 @@ namespace wnd_lib {
 /// or way in that the library makes above them takes them for gone, without reading them, since they may have been
 /// written over: their steps never run, and what they held stays held. It links itself to what lay outside them, so
 /// that the library's guards catch again and a later fault runs the steps of its own frames once each, whoever
-/// catches it. On x86 the thread's list of handlers comes back mended when that entry leaves it, as far as the
-/// abandoned entries were the library's; an abandoned entry of the host's own stays in the list. A `setjmp` taken
-/// while an abandoned entry led the list asks its `longjmp` to unwind to a frame that is gone, which the system
-/// refuses (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list above it, the library's included.
+/// catches it. On x86 the thread's list of handlers comes back mended when that entry leaves it, or when a frame of
+/// the library that the abandoned frames lay inside returns, as far as the abandoned entries were the library's; an
+/// abandoned entry of the host's own stays in the list. A `setjmp` taken while an abandoned entry led the list asks
+/// its `longjmp` to unwind to a frame that is gone, which the system refuses (`STATUS_INVALID_UNWIND_TARGET`) once any
+/// entry lies in the list above it, the library's included. The library tells the abandoned frames only by where they
+/// lie: where a host goes on deeper than they lay before it calls the library again, its live frames lie over them,
+/// and until the library is next entered above them they look live to it, so that a fault unwound past them in that
+/// time reaches them.
 ///
 /// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
 /// they are run. A step gives back, unlinks and ends what its frame had opened, and tells no listener about it; letting
@@ -117,9 +121,11 @@ public:
                 LinkOverAbandoned();
         }
         /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
-        /// leaves the list as it is: the unwinding takes it out.
+        /// leaves the list as it is: the unwinding takes it out. A head below the stack pointer was left by frames
+        /// inside this one that were abandoned without unwinding, so the entry puts back what lay outside it.
         ~HandlerEntry() {
-            if (__readfsdword(kHandlerList) == reinterpret_cast<DWORD>(this)) {
+            const DWORD head = __readfsdword(kHandlerList);
+            if (head == reinterpret_cast<DWORD>(this) || head < reinterpret_cast<std::uintptr_t>(StackPointer())) {
                 __writefsdword(kHandlerList, outer);
                 Unlisted();
             }
@@ -134,10 +140,12 @@ public:
         }
 
         static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
+        /// The place of an entry that stayed out of the list, which takes nothing off the record.
+        static constexpr unsigned kNeverListed = ~0U;
 
         DWORD outer;
         Handler handler;
-        unsigned place = 0;  ///< in the record of the library's listed entries
+        unsigned place = kNeverListed;  ///< in the record of the library's listed entries
 
         /// Where a listed entry lies, and what it linked over: kept off the stack, so that it outlives the entry.
         struct Listed {

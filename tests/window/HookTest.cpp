@@ -711,38 +711,65 @@ TEST_F(FaultTest, FramesAbandonedWithoutUnwindingLeaveLaterFaultsToBeUndone) {
                                                       const_cast<Call*>(&call));
          }},
     };
+    const struct {
+        const char* where;
+        std::function<void()> abandon;
+    } abandonments[] = {
+        {"in the host's frames", AbandonAFaultFarDown},
+        // The walk's frames are still there when the listener returns into them, and the next walk lies where this
+        // one lay.
+        {"from a listener that returns into the walk",
+         [&] {
+             spy->react = [&] {
+                 spy->react = {};
+                 AbandonAFaultFarDown();
+             };
+#ifndef _WIN64
+             const DWORD handlers = __readfsdword(offsetof(NT_TIB, ExceptionList));
+#endif
+             for (int walk = 0; walk < 2; ++walk)
+                 parent->ResetState();
+#ifndef _WIN64
+             EXPECT_EQ(__readfsdword(offsetof(NT_TIB, ExceptionList)), handlers)
+                 << "the walk's end puts the thread's handlers back as they were";
+#endif
+         }},
+    };
     for (const auto& [catcher, enter] : catchers) {
-        for (const bool writtenOver : {false, true}) {
-            SCOPED_TRACE(std::string(catcher) + (writtenOver ? ", the abandoned frames written over" : ""));
-            const Census before = Census::Take();
-            g_abandonedStepRan = false;
-            AbandonAFaultFarDown();
-            if (writtenOver)
-                WriteOverTheAbandonedFrames();
+        for (const auto& [where, abandon] : abandonments) {
+            for (const bool writtenOver : {false, true}) {
+                SCOPED_TRACE(std::string(catcher) + ", abandoned " + where +
+                             (writtenOver ? ", the abandoned frames written over" : ""));
+                const Census before = Census::Take();
+                g_abandonedStepRan = false;
+                abandon();
+                if (writtenOver)
+                    WriteOverTheAbandonedFrames();
 
-            bool faulted = false;
-            enter([&] {
-                spy->react = [&] {
-                    spy->react = {};
-                    faulted = true;
-                    fault();
-                };
-                parent->ResetState();
-            });
-            EXPECT_TRUE(faulted);
-            EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
-            EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
-
-            int finished = 0;
-            for (int round = 0; round < 10; ++round) {
+                bool faulted = false;
                 enter([&] {
-                    parent->RemoveChild(Create<Spy>(&skin, parent));
-                    ++finished;
+                    spy->react = [&] {
+                        spy->react = {};
+                        faulted = true;
+                        fault();
+                    };
+                    parent->ResetState();
                 });
+                EXPECT_TRUE(faulted);
+                EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+                EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+
+                int finished = 0;
+                for (int round = 0; round < 10; ++round) {
+                    enter([&] {
+                        parent->RemoveChild(Create<Spy>(&skin, parent));
+                        ++finished;
+                    });
+                }
+                EXPECT_EQ(finished, 10);
+                EXPECT_EQ(Census::Take().objects, before.objects);
+                EXPECT_FALSE(g_abandonedStepRan);
             }
-            EXPECT_EQ(finished, 10);
-            EXPECT_EQ(Census::Take().objects, before.objects);
-            EXPECT_FALSE(g_abandonedStepRan);
         }
     }
 }
