@@ -125,24 +125,28 @@ jmp_buf g_hostLanding;
     longjmp(g_hostLanding, 1);
 }
 
-/// Goes on from an access violation as though the faulting code had called the host's catch.
 LONG CALLBACK SendToTheHostsCatch(EXCEPTION_POINTERS* fault) {
+    return ContinueAtAccessViolation(fault, LandInTheHostsCatch) ? EXCEPTION_CONTINUE_EXECUTION
+                                                                 : EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+bool ContinueAtAccessViolation(EXCEPTION_POINTERS* fault, void (*landing)()) {
     if (fault->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
-        return EXCEPTION_CONTINUE_SEARCH;
+        return false;
     CONTEXT& context = *fault->ContextRecord;
 #ifdef _WIN64
     context.Rsp -= sizeof(DWORD64);
     *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip;
-    context.Rip = reinterpret_cast<DWORD64>(LandInTheHostsCatch);
+    context.Rip = reinterpret_cast<DWORD64>(landing);
 #else
     context.Esp -= sizeof(DWORD);
     *reinterpret_cast<DWORD*>(context.Esp) = context.Eip;
-    context.Eip = reinterpret_cast<DWORD>(LandInTheHostsCatch);
+    context.Eip = reinterpret_cast<DWORD>(landing);
 #endif
-    return EXCEPTION_CONTINUE_EXECUTION;
+    return true;
 }
-
-}  // namespace
 
 bool CatchAsAHostWould(const std::function<void()>& call) {
     const PVOID handler = ::AddVectoredExceptionHandler(1, SendToTheHostsCatch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 
 /// From now on a crash prints its stack and ends the process, without a dialog. That includes the crashes that the
@@ -18,6 +20,10 @@ public:
     DeliberateFaults(const DeliberateFaults&) = delete;
     DeliberateFaults& operator=(const DeliberateFaults&) = delete;
 };
+
+/// Makes the thread go on from an access violation in `landing`, as though the faulting code had called it; answers
+/// whether the fault was one. For a vectored handler that abandons or unwinds the frames in between in its own way.
+bool ContinueAtAccessViolation(EXCEPTION_POINTERS* fault, void (*landing)());
 
 /// Catches an access violation in `call` as a host's own handler would: it unwinds the frames that it abandons, and
 /// asks nothing of the library. Answers whether the call ended by itself. Only while a `DeliberateFaults` exists.

@@ -160,6 +160,18 @@ protected:
         host.react = {};
     }
 
+    /// How many of ten adds and removes of a child of `parent`, each made through `enter`, finish.
+    int AddsThatFinish(const std::function<void(const std::function<void()>&)>& enter) {
+        int finished = 0;
+        for (int round = 0; round < 10; ++round) {
+            enter([&] {
+                parent->RemoveChild(Create<Spy>(&skin, parent));
+                ++finished;
+            });
+        }
+        return finished;
+    }
+
     const DeliberateFaults deliberate;
     const std::function<void()> fault = [] {
         int* volatile nowhere = reinterpret_cast<int*>(16);
@@ -570,14 +582,7 @@ TEST_F(FaultTest, AFaultBeneathAWayInOfTheHostsIsUndoneWhoeverCatchesIt) {
             EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
             parent->SetEnable(1);
 
-            int finished = 0;
-            for (int round = 0; round < 10; ++round) {
-                enter([&] {
-                    parent->RemoveChild(Create<Spy>(&skin, parent));
-                    ++finished;
-                });
-            }
-            EXPECT_EQ(finished, 10);
+            EXPECT_EQ(AddsThatFinish(enter), 10);
             EXPECT_EQ(Census::Take().objects, before.objects);
         }
     }
@@ -634,20 +639,10 @@ bool g_abandonedStepRan = false;
     __builtin_longjmp(g_landing, 1);
 }
 
-/// Goes on from an access violation at the landing, as though the faulting code had jumped there: nothing unwinds the
-/// frames in between.
+/// Goes on from an access violation at the landing: nothing unwinds the frames in between.
 LONG CALLBACK AbandonAtFault(EXCEPTION_POINTERS* fault) {
-    if (fault->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
-        return EXCEPTION_CONTINUE_SEARCH;
-    CONTEXT& context = *fault->ContextRecord;
-#ifdef _WIN64
-    context.Rsp -= sizeof(DWORD64);
-    context.Rip = reinterpret_cast<DWORD64>(LandAbandoningTheFrames);
-#else
-    context.Esp -= sizeof(DWORD);
-    context.Eip = reinterpret_cast<DWORD>(LandAbandoningTheFrames);
-#endif
-    return EXCEPTION_CONTINUE_EXECUTION;
+    return ContinueAtAccessViolation(fault, LandAbandoningTheFrames) ? EXCEPTION_CONTINUE_EXECUTION
+                                                                     : EXCEPTION_CONTINUE_SEARCH;
 }
 
 [[gnu::noinline]] void FaultBeneathAStep() {
@@ -759,14 +754,7 @@ TEST_F(FaultTest, FramesAbandonedWithoutUnwindingLeaveLaterFaultsToBeUndone) {
                 EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
                 EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
 
-                int finished = 0;
-                for (int round = 0; round < 10; ++round) {
-                    enter([&] {
-                        parent->RemoveChild(Create<Spy>(&skin, parent));
-                        ++finished;
-                    });
-                }
-                EXPECT_EQ(finished, 10);
+                EXPECT_EQ(AddsThatFinish(enter), 10);
                 EXPECT_EQ(Census::Take().objects, before.objects);
                 EXPECT_FALSE(g_abandonedStepRan);
             }
