@@ -783,6 +783,7 @@ struct Watcher : CWSkinEvent {
         ++losses;
         Fault(lossArmed);
     }
+    void OnSliderPosChange(CWSCtrl) override { Fault(slideArmed); }
     static void Fault(bool armed) {
         int* volatile nowhere = reinterpret_cast<int*>(16);
         if (armed)
@@ -796,6 +797,7 @@ struct Watcher : CWSkinEvent {
     bool enterArmed = false;
     bool posArmed = false;
     bool lossArmed = false;
+    bool slideArmed = false;
 };
 
 // The host's procedure pumps the input, as a host's wait loop does, and its guard catches the listener's fault.
@@ -812,6 +814,9 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
     scroll->SetPage(50);
     Spy* focused = Create<Spy>(&skin, parent);
     focused->SetSkinEvent(&watcher);
+    const CWSCtrl slider = g_skinRes->CreateSlider(&skin, parent, 0);
+    slider->SetFromLTWH(10, 70, 105, 20, 1);
+    slider->SetSkinEvent(&watcher);
     const POINT away = {130, 120};
     const auto dragThumb = [&] {
         scroll->SetPos(0);
@@ -842,6 +847,21 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
          [&] {
              ASSERT_EQ(watcher.positions.size(), 1u) << "the drag ends with its position";
              EXPECT_GT(watcher.positions[0], 0);
+         }},
+        // The slider's value changes only as the drag is let go, between two of its steps.
+        {"a slider's OnSliderPosChange as its drag is let go", &watcher.slideArmed,
+         [&] {
+             mouse.MoveTo(CentreOf(button));
+             slider->QuerySlider()->SetValue(0);
+             slider->QuerySlider()->UpdateThumb(0);
+             mouse.Press({12, 80});
+             mouse.MoveTo({62, 80});
+             mouse.Release();
+         },
+         [&] {
+             EXPECT_EQ(watcher.enters, 1) << "the next control under the pointer hears it";
+             EXPECT_EQ(slider->QuerySlider()->GetValue(), 5);
+             EXPECT_FALSE(slider->QuerySlider()->GetPressed());
          }},
         {"a control's OnSkinCtrlKillFocus", &watcher.lossArmed,
          [&] {
