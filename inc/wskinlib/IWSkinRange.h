@@ -99,8 +99,10 @@ class IWSProgressCtrl : public IWSkinCtrlBase {
 class IWSkinSlider : public IWSkinCtrlBase {
     IM_NULL(IWSkinSlider)
 
-    /// Every move of the thumb sets the value anew, rounding up, except the first move after a resize. The value it
-    /// sets lies from the minimum to the maximum, and is the minimum when the maximum lies below it.
+    /// Every move of the thumb by the user (a press on the track, a step of a drag, its release) sets the value anew
+    /// from the thumb's place, rounding up. The slider's own placings of its thumb, as it gets a place or a size and in
+    /// `UpdateThumb(0)`, leave the value as it is, so that a value set before the slider is placed stays. The value a
+    /// move sets lies from the minimum to the maximum, and is the minimum when the maximum lies below it.
     virtual int GetValue() { return 0; }
     virtual void SetValue(int value) {}
     virtual int GetMax() { return 0; }

@@ -22,6 +22,7 @@ public:
     void _OnPaint(wnd_lib::WLDC& dc) override;
     void _OnLButtonDown(int x, int y, unsigned flags) override;
     void _ResetState() override;
+    void OnCtrlRectChange() override;
     virtual int GetMin() { return m_min; }
 
     int GetValue() override { return m_value; }
@@ -72,7 +73,6 @@ private:
     int m_thumbSize = kDefaultThumbSize;
     int m_vertical = 0;
     int m_markVisible = 0;
-    int m_lastLength = 0;
     bool m_showValueTip = true;
     bool m_acceptMoves = true;
     bool m_pressed = false;

@@ -150,6 +150,99 @@ TEST_F(SliderTest, ResizingKeepsTheValue) {
     EXPECT_EQ(Slider()->GetValue(), 8);
 }
 
+TEST_F(SliderTest, TheFirstMoveAfterANewLengthSetsTheValue) {
+    // The travel length changes, and the user's next move, a press on the track or a drag of one step let go where it
+    // stopped, puts the thumb at `thumb`.
+    const auto wider = [&] { ctrl->SetSizeX(310, 1); };
+    const auto thicker = [&] { Slider()->SetThumbSize(10); };
+    const auto placed = [&] { Slider()->UpdateThumb(0); };
+    const struct {
+        const char* story;
+        std::vector<std::function<void()>> changes;
+        bool drags;
+        int thumb, value;
+    } cases[] = {
+        {"wider, thumb placed again, press", {wider, placed}, false, 122, 4},
+        {"wider, thumb placed again, drag", {wider, placed}, true, 100, 4},
+        {"wider, drag", {wider}, true, 100, 4},
+        {"thicker thumb placed again, drag", {thicker, placed}, true, 50, 6},
+        {"thicker thumb, wider, drag", {thicker, [&] { ctrl->SetSizeX(210, 1); }}, true, 100, 5},
+        {"thicker thumb, press", {thicker}, false, 57, 6},
+    };
+    std::vector<int> letGo;
+    listener.On("OnSliderThumbUp", [&](auto&) { letGo.push_back(Slider()->GetValue()); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        AddSlider();
+        for (const auto& change : c.changes)
+            change();
+        EXPECT_THAT(Heard(), IsEmpty());
+        letGo.clear();
+        if (c.drags) {
+            mouse.Press({22, 30});
+            DragTo({22 + c.thumb, 30});
+            mouse.Release();
+            EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange", "OnSliderThumbUp"));
+            EXPECT_EQ(letGo, std::vector{c.value});
+        } else {
+            mouse.Click({20 + c.thumb, 30});
+            EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange", "OnBtnClickDown"));
+        }
+        EXPECT_EQ(Thumb()->GetPos().x, c.thumb);
+        EXPECT_EQ(Slider()->GetValue(), c.value);
+        Remove(ctrl);
+    }
+
+    AddSlider(1);
+    mouse.Click({22, 90});
+    ctrl->SetSizeY(205, 1);
+    Slider()->UpdateThumb(0);
+    mouse.Click({22, 70});
+    EXPECT_EQ(Thumb()->GetPos().y, 50);
+    EXPECT_EQ(Slider()->GetValue(), 8);
+}
+
+TEST_F(SliderTest, ItsOwnPlacingsOfTheThumbKeepTheValue) {
+    // The thumb stays at the end, away from the place that the value gives, so that any reading of it would show.
+    const std::pair<const char*, std::function<void()>> placings[] = {
+        {"taller", [&] { ctrl->SetSizeY(30, 1); }},
+        {"wider", [&] { ctrl->SetSizeX(310, 1); }},
+        {"narrower", [&] { ctrl->SetSizeX(60, 1); }},
+        {"moved", [&] { ctrl->SetPosX(40, 1); }},
+        {"thicker thumb placed again",
+         [&] {
+             Slider()->SetThumbSize(10);
+             Slider()->UpdateThumb(0);
+         }},
+    };
+    for (const auto& [story, placing] : placings) {
+        SCOPED_TRACE(story);
+        AddSlider();
+        Show(10);
+        Slider()->SetValue(3);
+        placing();
+        EXPECT_EQ(Slider()->GetValue(), 3);
+        EXPECT_THAT(Heard(), IsEmpty());
+        Remove(ctrl);
+    }
+
+    ctrl = g_skinRes->CreateSlider(Skin(), {}, 0);
+    ctrl->SetSkinEvent(&listener);
+    Show(8);
+    ctrl->SetFromLTWH(20, 20, 105, 20, 1);
+    EXPECT_EQ(Slider()->GetValue(), 8) << "a value set before the slider has its place";
+    Show(8);
+    EXPECT_EQ(Thumb()->GetPos().x, 80);
+    Show(15);
+    ctrl->SetFromLTWH(20, 40, 205, 30, 1);
+    EXPECT_EQ(Slider()->GetValue(), 15) << "a value outside the range";
+    EXPECT_THAT(Heard(), IsEmpty());
+    Slider()->UpdateThumb(1);
+    EXPECT_EQ(Thumb()->GetPos().x, 200);
+    EXPECT_EQ(Slider()->GetValue(), 10);
+    EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange"));
+}
+
 TEST_F(SliderTest, FillUncoversItsPictureUpToTheThumb) {
     AddSlider();
     const PictureFile track(4, 4, kBlue), fill(TestPixels::Columns(100, 4, {kRed, kGreen}));

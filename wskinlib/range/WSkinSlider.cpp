@@ -116,6 +116,13 @@ void CWSkinSlider::UpdateThumb(int notify) {
     PlaceButton(GetMarkCtrl(), m_markValue);
 }
 
+void CWSkinSlider::OnCtrlRectChange() {
+    // A new place or size carries the thumb along by its anchors, which moves it without the user's hand.
+    const CWSCtrlGuard self(this);
+    const wnd_lib::WLScopedSet laying(m_acceptMoves, false, self);
+    CWSkinCtrl::OnCtrlRectChange();
+}
+
 void CWSkinSlider::SetMarkVisible(int visible) {
     const CWSCtrlGuard self(this);
     m_markVisible = visible;
@@ -133,11 +140,7 @@ void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
     if (!ctrl.IsSameLive(GetThumbCtrl()) || !m_acceptMoves || !CanTravel())
         return;
 
-    // The first move after a resize is taken for the thumb following its anchors.
     const int length = TravelLength();
-    if (const int last = std::exchange(m_lastLength, length); last != 0 && last != length)
-        return;
-
     const WLPoint offset = ctrl->GetPos();
     m_value = ValueFromPixels(m_vertical ? length - offset.y : offset.x, m_min, m_max, length);
 

@@ -79,7 +79,6 @@ class RangePage : public Page {
             L"image\\gallery\\slider_thumb_pressed.png", nullptr, kNoColor);
         const wchar_t* mark = L"image\\gallery\\slider_mark.png";
         slider->GetMarkCtrl()->QueryBtn4State()->SetStateImage(mark, mark, mark, nullptr, kNoColor);
-        // Last, because a slider whose travel has changed ignores the next move of its thumb.
         return Place(ctrl, x, y, vertical ? kKnobSize : length, vertical ? length : kKnobSize);
     }
 
