@@ -59,7 +59,7 @@ END
 # start.
 try_package() {
     need_packages xdotool
-    local folder hello
+    local folder hello shots
     folder=$(mktemp -d)
     (cd "$folder" && cmake -E tar xf "$1" && mv quillet-* quillet)
     "$root/scripts/check-links.py" "$folder/quillet" || die "the package's pages link to files that it does not hold"
@@ -78,6 +78,12 @@ try_package() {
     eventually shows_its_button || die "hello did not show its button; it is in $folder"
     xdotool mousemove 505 215 sleep 1 click 1 # its close button
     wait $hello || die "hello did not end cleanly; it is in $folder"
+    # The page whose pictures are the gallery's own, toured with real input.
+    shots=$folder/shots
+    mkdir "$shots"
+    timeout 240 "$root/scripts/wine32" "$folder/gallery/gallery.exe" --shots "Z:${shots//\//\\}" ranges 9>&- ||
+        die "the gallery built against the package did not tour its Ranges page; it is in $folder"
+    [[ -e $shots/ranges.png ]] || die "the gallery built against the package saved no screenshot; it is in $folder"
     rm -rf "$folder"
-    say "hello and the gallery build against the package, and hello runs"
+    say "hello and the gallery build against the package, and run"
 }
