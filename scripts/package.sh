@@ -29,7 +29,8 @@ build_against() {
 }
 
 # refused_when_linked FOLDER OPTIONS PROBLEM: hello's program, linked with OPTIONS in place of what the guide says, does
-# not build, and the build says PROBLEM and how to link it.
+# not build, and the build says PROBLEM and how to link it; nothing that could be started is left, and building again
+# fails again.
 refused_when_linked() {
     local host=$1/host${2// /}
     mkdir "$host"
@@ -48,17 +49,23 @@ END
     said=$(tr -s ' \n' ' ' <"$host/build.log") # CMake wraps the message
     [[ $said == *"host.exe $3"*"Link it with -static-libstdc++ -shared-libgcc"* ]] ||
         die "a host linked with '$2' was refused without saying why; see $host/build.log"
+    [[ ! -e $host/build/host.exe ]] || die "a host linked with '$2' was refused, but left in $host/build"
+    ! cmake --build "$host/build" >>"$host/build.log" 2>&1 ||
+        die "a host linked with '$2' was refused, and then built by a second run; see $host/build.log"
 }
 
-# Does what a new user would: unpacks the zip elsewhere, builds hello against it, sees its window and closes it. Also
-# sees the package refuse a program linked so that it would end at its first throw, or would not start.
+# Does what a new user would: unpacks the zip elsewhere, builds hello and the gallery against it, sees hello's window
+# and closes it. Also sees the package refuse a program linked so that it would end at its first throw, or would not
+# start.
 try_package() {
     need_packages xdotool
-    local folder hello
+    local folder hello shots
     folder=$(mktemp -d)
     (cd "$folder" && cmake -E tar xf "$1" && mv quillet-* quillet)
     "$root/scripts/check-links.py" "$folder/quillet" || die "the package's pages link to files that it does not hold"
     build_against "$folder" "$folder/quillet/examples/hello" "$folder/build" >&2
+    build_against "$folder" "$folder/quillet/examples/gallery" "$folder/gallery" >&2
+    [[ -e $folder/gallery/image/gallery/slider_thumb.png ]] || die "the gallery was built without its pictures"
     refused_when_linked "$folder" -static "does not import libgcc_s_dw2-1.dll: it has an unwinder of its own"
     refused_when_linked "$folder" "" "imports libstdc++-6.dll, which the package does not ship"
     say "the package refuses a host linked with -static, or without -static-libstdc++"
@@ -71,6 +78,12 @@ try_package() {
     eventually shows_its_button || die "hello did not show its button; it is in $folder"
     xdotool mousemove 505 215 sleep 1 click 1 # its close button
     wait $hello || die "hello did not end cleanly; it is in $folder"
+    # The page whose pictures are the gallery's own, toured with real input.
+    shots=$folder/shots
+    mkdir "$shots"
+    timeout 240 "$root/scripts/wine32" "$folder/gallery/gallery.exe" --shots "Z:${shots//\//\\}" ranges 9>&- ||
+        die "the gallery built against the package did not tour its Ranges page; it is in $folder"
+    [[ -e $shots/ranges.png ]] || die "the gallery built against the package saved no screenshot; it is in $folder"
     rm -rf "$folder"
-    say "hello builds against the package, and runs"
+    say "hello and the gallery build against the package, and run"
 }

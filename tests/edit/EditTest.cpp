@@ -503,4 +503,45 @@ TEST_F(EditTest, ScriptsSetAndReadTheTextAndTheSelection) {
     EXPECT_EQ(Text(), L"spt");
 }
 
+// Enter inserts its carriage return, which a chat that sends on Enter keeps out by taking both of its messages.
+TEST_F(EditTest, EnterInsertsACarriageReturnUnlessTheWindowsListenerTakesIt) {
+    keys.Type(L"chen");
+    keys.Tap(VK_RETURN);
+    EXPECT_EQ(Text(), L"chen\r");
+
+    class Chat : public CWSkinEvent {
+    public:
+        explicit Chat(CWSCtrl input) : m_input(std::move(input)) {}
+
+        LRESULT OnSkinPreProcessMessage(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam,
+                                        int& handled) override {
+            const bool enter =
+                (message == WM_KEYDOWN && wParam == VK_RETURN) || (message == WM_CHAR && wParam == L'\r');
+            if (!enter || skin->GetCtrlFocus() != m_input)
+                return 0;
+            if (message == WM_KEYDOWN) {
+                sent.push_back(m_input->QuerySEdit()->GetTextW(0, -1)->GetStr());
+                m_input->QuerySEdit()->SetTextW(L"");
+            }
+            handled = 1;
+            return 0;
+        }
+
+        std::vector<std::wstring> sent;
+
+    private:
+        CWSCtrl m_input;
+    } chat(ctrl);
+    Skin()->SetSkinEvent(&chat);
+    Edit()->SetTextW(L"");
+    keys.Type(L"hello");
+    keys.Chord({VK_SHIFT, VK_LEFT});
+    keys.Tap(VK_RETURN);
+    keys.Type(L"again");
+    keys.Tap(VK_RETURN);
+    Skin()->SetSkinEvent(&listener);
+    EXPECT_THAT(chat.sent, ElementsAre(L"hello", L"again"));
+    EXPECT_EQ(Text(), L"");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "CtrlListFixture.h"
+#include "wskinlib/IWSkinRText.h"
 
 using wnd_lib::WLRect;
 
@@ -36,6 +37,46 @@ TEST_F(CtrlListTest, TheBarComesWithTheRowsThatDoNotFitAndGoesWithThem) {
     List()->DeleteItem(0);
     EXPECT_FALSE(bar->GetVisible());
     EXPECT_THAT(Numbers("OnCtrlListScroll"), ElementsAre(0));
+}
+
+// A chat's messages, sized as the host's guide shows: for their text wrapped at the width that the list gives its
+// rows, and again each time the list says that this width has changed.
+TEST_F(CtrlListTest, RowsOfWrappedTextFitTheWidthThatTheirListGivesThem) {
+    const auto fitRow = [&](const CWSCtrl& row) {
+        IWSkinRText* text = row->GetChild(0)->QueryRText();
+        const int width = List()->GetContent()->GetSize().cx;
+        SIZE size = {};
+        text->CalcTextSizeW(width - 2 * text->GetTextMargin(), text->GetTextW()->GetStr(), &size);
+        row->SetSize(width, size.cy + 2 * text->GetTextMargin(), 1);
+    };
+    listener.On("OnCtrlListRectChange", [&](const Notification&) {
+        for (int i = 0; i < List()->GetItemCount(); ++i)
+            fitRow(List()->FindItemByIndex(i));
+        List()->UpdateContent();
+    });
+
+    std::wstring message;
+    for (int i = 0; i < 40; ++i) {
+        message += L"字a"[i % 2];
+        const CWSCtrl row = List()->InsertColorItem(-1, 0);
+        const CWSCtrl text = g_skinRes->CreateRTextCtrl(Skin(), row, 0);
+        text->QueryRText()->SetFontW(kDefaultFontFace, kDefaultFontSize, FW_NORMAL);
+        text->QueryRText()->SetTextW(message.c_str());
+        text->SetFromLTRB(0, 0, 0, 0, 1);
+        fitRow(row);
+        List()->UpdateContent();
+    }
+    const auto everyTextFits = [&] {
+        ASSERT_TRUE(List()->GetScrollBar()->GetVisible());
+        for (int i = 0; i < List()->GetItemCount(); ++i) {
+            const CWSCtrl row = Row(i);
+            EXPECT_EQ(row->GetSize().cx, List()->GetContent()->GetSize().cx) << i;
+            EXPECT_LE(row->GetChild(0)->QueryRText()->CalcTextHeight(nullptr, 1), row->GetSize().cy) << i;
+        }
+    };
+    everyTextFits();
+    list->SetSize(150, kListRect.Height(), 1);
+    everyTextFits();
 }
 
 TEST_F(CtrlListTest, RowsTallerTogetherThanAnIntStillScroll) {
