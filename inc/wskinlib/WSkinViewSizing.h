@@ -34,8 +34,8 @@ public:
 
     void OnLButtonDown(int x, int y, unsigned flags);
     /// Ends a resize where the button was let go: a last step, as the cursor's, takes the grabbed edges to `x`, `y`
-    /// first. A listener of that step may give the button another sizing object, or none, or remove the button: this
-    /// object goes with it when the button owns it.
+    /// first. A listener of that step may give the button another sizing object or none, or remove the button; when
+    /// that deletes this object, the release ends there.
     void OnLButtonUp(int x, int y, unsigned flags);
     void OnMouseMove(int x, int y, unsigned flags);
     void UpdateState(int x, int y);
