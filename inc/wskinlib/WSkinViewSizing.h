@@ -11,7 +11,7 @@ class CWSkinSMoveBtn;
 /// Lets the user size a `CWSkinSMoveBtn` inside its move region. It has no zones and no limits itself.
 ///
 /// Points are in the client coordinates of the window, and rectangles in those of the button's parent.
-class QUILLET_API CWSkinViewSizing : public WLTimerEvent, public CWSkinSizingZones {
+class QUILLET_API CWSkinViewSizing : public WLTimerEvent, public CWSkinSizingZones, public CWSLifetime {
 public:
     using WLSTATE = WSKIN_ZONE;
 
@@ -34,7 +34,8 @@ public:
 
     void OnLButtonDown(int x, int y, unsigned flags);
     /// Ends a resize where the button was let go: a last step, as the cursor's, takes the grabbed edges to `x`, `y`
-    /// first. A listener of that step may remove the button, and this object with it when the button owns it.
+    /// first. A listener of that step may give the button another sizing object or none, or remove the button; when
+    /// that deletes this object, the release ends there.
     void OnLButtonUp(int x, int y, unsigned flags);
     void OnMouseMove(int x, int y, unsigned flags);
     void UpdateState(int x, int y);

@@ -1,3 +1,7 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "support/SkinTest.h"
 #include "wskinlib/WSkinViewSizing.h"
 
@@ -22,7 +26,8 @@ protected:
         mouse.Release();
     }
 
-    CWSkinSMoveBtn* box = Create<CWSkinSMoveBtn>(Skin(), {});
+    const CWSCtrl frame = Add({0, 0, 400, 300});
+    CWSkinSMoveBtn* box = Create<CWSkinSMoveBtn>(Skin(), frame);
     CWSkinViewStdSizing* sizing = new CWSkinViewStdSizing;
 };
 
@@ -85,15 +90,79 @@ TEST_F(SizingBoxTest, AListenerMayRemoveTheBoxWhileItIsSized) {
     EXPECT_TRUE(ctrl.IsNull());
 }
 
-TEST_F(SizingBoxTest, AListenerMayRemoveTheBoxAsItIsLetGo) {
-    // The box owns its sizing object, so the release must not touch it after the box has gone.
+/// What a listener does in a step of a resize.
+enum class Deed { TakesTheSizingAway, GivesAnotherSizing, RemovesTheBox, RemovesItsParent, ClosesTheWindow };
+
+/// The listener acts in the step that the release takes, or in one that the sizing's timer takes before it.
+class SizingBoxDeedTest : public SizingBoxTest, public testing::WithParamInterface<std::tuple<Deed, bool>> {};
+
+TEST_P(SizingBoxDeedTest, TheResizeEndsWithoutTouchingWhatIsGone) {
+    const auto [deed, asItIsLetGo] = GetParam();
     const CWSCtrl ctrl = box;
     box->SetSkinEvent(&listener);
-    listener.On("OnSkinCtrlRectChange", [&](const Notification&) { Remove(ctrl); });
+    bool done = false;
+    std::vector<char> scribble;
+    listener.On("OnSkinCtrlRectChange", [&](const Notification&) {
+        if (std::exchange(done, true))
+            return;
+        switch (deed) {
+        case Deed::TakesTheSizingAway:
+            box->SetSizing(nullptr);
+            break;
+        case Deed::GivesAnotherSizing: {
+            auto* given = new CWSkinViewStdSizing;
+            given->Create(box);
+            box->SetSizing(given);
+            break;
+        }
+        case Deed::RemovesTheBox:
+            Remove(ctrl);
+            break;
+        case Deed::RemovesItsParent:
+            Remove(frame);
+            break;
+        case Deed::ClosesTheWindow:
+            window.Close();
+            break;
+        }
+        // What the heap gives out next may lie where the sizing was.
+        scribble.assign(sizeof(CWSkinViewStdSizing), '\x5a');
+    });
     mouse.Press({102, 120});
     mouse.MoveTo({82, 120});
+    if (!asItIsLetGo)
+        Wait(60);
     mouse.Release();
-    EXPECT_TRUE(ctrl.IsNull());
+    ASSERT_TRUE(done);
+    if (!Skin())
+        return;
+    EXPECT_TRUE(Skin()->GetCtrlCapture().IsNull());
+    EXPECT_NE(::GetCapture(), window.Handle());
+    if (ctrl.IsNull())
+        return;
+
+    EXPECT_EQ(box->GetRect(), WLRect(80, 100, 160, 140));
+    if (deed == Deed::TakesTheSizingAway) {
+        Drag({120, 120}, {130, 130});
+        EXPECT_EQ(box->GetRect(), WLRect(90, 110, 170, 150)) << "without a sizing the box only moves";
+    } else {
+        Drag({82, 120}, {62, 120});
+        EXPECT_EQ(box->GetRect(), WLRect(60, 100, 160, 140)) << "the new sizing sizes the box";
+    }
 }
+
+std::string NameOf(const testing::TestParamInfo<SizingBoxDeedTest::ParamType>& info) {
+    static constexpr const char* kDeeds[] = {"TakesTheSizingAway", "GivesAnotherSizing", "RemovesTheBox",
+                                             "RemovesItsParent", "ClosesTheWindow"};
+    const auto [deed, asItIsLetGo] = info.param;
+    return std::string(kDeeds[static_cast<int>(deed)]) + (asItIsLetGo ? "AsItIsLetGo" : "WhileItFollows");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SizingBoxDeedTest,
+                         testing::Combine(testing::Values(Deed::TakesTheSizingAway, Deed::GivesAnotherSizing,
+                                                          Deed::RemovesTheBox, Deed::RemovesItsParent,
+                                                          Deed::ClosesTheWindow),
+                                          testing::Bool()),
+                         NameOf);
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "Spy.h"
 #include "support/CrashReport.h"
 #include "tavlon/imscript.h"
+#include "wskinlib/IWSListCtrl.h"
 #include "wskinlib/IWSkinRes.h"
+#include "wskinlib/WSTableCtrl.h"
+#include "wskinlib/WSTableItem.h"
 #include "wskinlib/WSkinBtnDraw.h"
 #include "wskinlib/WSkinBtnX.h"
 #include "wskinlib/WSkinClipWndCtrl.h"
 #include "wskinlib/WSkinScrollBar.h"
+#include "wskinlib/WSkinViewSizing.h"
 
 namespace {
 
@@ -766,7 +770,7 @@ TEST_F(FaultTest, FramesAbandonedWithoutUnwindingLeaveLaterFaultsToBeUndone) {
 
 namespace {
 
-/// Hears what a button and a scroll bar say, and writes through a null pointer when it is armed.
+/// Hears what the controls say, and writes through a null pointer where it is armed.
 struct Watcher : CWSkinEvent {
     void OnMouseEnter(CWSCtrl ctrl) override {
         ++enters;
@@ -784,6 +788,7 @@ struct Watcher : CWSkinEvent {
         Fault(lossArmed);
     }
     void OnSliderPosChange(CWSCtrl) override { Fault(slideArmed); }
+    void OnSkinCtrlRectChange(CWSCtrl) override { Fault(rectArmed); }
     static void Fault(bool armed) {
         int* volatile nowhere = reinterpret_cast<int*>(16);
         if (armed)
@@ -798,6 +803,15 @@ struct Watcher : CWSkinEvent {
     bool posArmed = false;
     bool lossArmed = false;
     bool slideArmed = false;
+    bool rectArmed = false;
+    bool widthsArmed = false;
+};
+
+/// A row of a table that faults, when its watcher is armed, as it hears of new column widths.
+struct FaultingRow : CWSTableTextItem {
+    explicit FaultingRow(const Watcher& watcher) : watcher(watcher) {}
+    void OnLableWidthUpdate(CWSTableCtrlCol*, int) override { Watcher::Fault(watcher.widthsArmed); }
+    const Watcher& watcher;
 };
 
 // The host's procedure pumps the input, as a host's wait loop does, and its guard catches the listener's fault.
@@ -817,6 +831,35 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
     const CWSCtrl slider = g_skinRes->CreateSlider(&skin, parent, 0);
     slider->SetFromLTWH(10, 70, 105, 20, 1);
     slider->SetSkinEvent(&watcher);
+    // Three handles that a drag moves, each let go right after its last move.
+    const CWSCtrl mover = Create<CWSkinMoveBtn>(&skin, parent);
+    mover->SetFromLTWH(120, 45, 10, 10, 1);
+    mover->SetSkinEvent(&watcher);
+    auto* box = Create<CWSkinSMoveBtn>(&skin, parent);
+    box->SetFromLTWH(120, 60, 30, 30, 1);
+    auto* sizing = new CWSkinViewStdSizing;
+    sizing->Create(box);
+    box->SetSizing(sizing);
+    box->SetSkinEvent(&watcher);
+    const CWSCtrl table = g_skinRes->CreateTableCtrl(&skin, parent, {});
+    table->SetFromLTWH(10, 95, 150, 50, 1);
+    CWSTableCtrlCol columns[2];
+    columns[0].m_iWidth = columns[1].m_iWidth = 50;
+    table->QueryTableCtrl()->SetColumns(columns, 2, 0);
+    auto* row = new FaultingRow(watcher);
+    row->Create(table);
+    table->QueryListCtrl()->InsertItem(-1, row, 0);
+    const auto firstWidth = [&] {
+        table->QueryTableCtrl()->GetColumns(columns, 2);
+        return columns[0].m_iWidth;
+    };
+    int expected = 0;
+    // Drags from `from` by `dx` forth or back: the handles swing between two places from one drag to the next.
+    const auto dragBack = [&](POINT from, bool forth, int dx) {
+        mouse.Press(from);
+        mouse.MoveTo({from.x + (forth ? dx : -dx), from.y});
+        mouse.Release();
+    };
     const POINT away = {130, 120};
     const auto dragThumb = [&] {
         scroll->SetPos(0);
@@ -863,6 +906,30 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
              EXPECT_EQ(slider->QuerySlider()->GetValue(), 5);
              EXPECT_FALSE(slider->QuerySlider()->GetPressed());
          }},
+        {"a move button's OnSkinCtrlRectChange as its drag is let go", &watcher.rectArmed,
+         [&] {
+             const bool forth = mover->GetPos().x < 130;
+             expected = mover->GetPos().x + (forth ? 20 : -20);
+             dragBack(CentreOf(mover), forth, 20);
+         },
+         [&] { EXPECT_EQ(mover->GetPos().x, expected) << "the button ends where it was let go"; }},
+        {"a sizing box's OnSkinCtrlRectChange as its resize is let go", &watcher.rectArmed,
+         [&] {
+             const wnd_lib::WLRect rect = box->GetRect();
+             const bool forth = rect.right < 155;
+             expected = rect.right + (forth ? 10 : -10);
+             dragBack({rect.right - 2, (rect.top + rect.bottom) / 2}, forth, 10);
+         },
+         [&] { EXPECT_EQ(box->GetRect().right, expected) << "the box's edge ends where it was let go"; }},
+        {"a table's row hearing of the widths as a column splitter is let go", &watcher.widthsArmed,
+         [&] {
+             const int width = firstWidth();
+             const bool forth = width < 60;
+             expected = width + (forth ? 20 : -20);
+             const wnd_lib::WLRect rect = table->GetRect();
+             dragBack({rect.left + width - 2, rect.top + 10}, forth, 20);
+         },
+         [&] { EXPECT_EQ(firstWidth(), expected) << "the column ends where its splitter was let go"; }},
         {"a control's OnSkinCtrlKillFocus", &watcher.lossArmed,
          [&] {
              skin.SetCtrlFocus(focused);
@@ -882,6 +949,8 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
             *armed = true;
             AskInHostProcedure(use);
             *armed = false;
+            EXPECT_TRUE(skin.GetCtrlCapture().IsNull()) << "the capture is free once the fault is caught";
+            EXPECT_NE(::GetCapture(), host.m_hWnd);
             mouse.MoveTo(away);
             skin.SetCtrlFocus({});
             focused->Take();
@@ -896,9 +965,8 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
         EXPECT_EQ(after.objects, before.objects) << "over 25 faults";
         EXPECT_EQ(after.gdiHandles, before.gdiHandles) << "over 25 faults";
     }
-    parent->RemoveChild(button);
-    parent->RemoveChild(bar);
-    parent->RemoveChild(focused);
+    for (const CWSCtrl& ctrl : {button, bar, CWSCtrl(focused), mover, CWSCtrl(box), table})
+        parent->RemoveChild(ctrl);
 }
 
 // The handle that a listener is given is its own: it may keep it, moved away, and still fault.

@@ -60,10 +60,10 @@ void CWSkinViewSizing::OnLButtonUp(int x, int y, unsigned flags) {
     if (wasInZone && m_start) {
         // The pointer may have moved since the last step; the resize ends where it was let go.
         m_timer.Stop();
-        const CWSCtrlGuard owner(m_owner);
+        const WLHeld<TWSWeak<CWSkinViewSizing>> self(this);
         SizeTo({x, y});
-        if (owner.IsNull())
-            return;  // the listener removed the button, and with it this object if the button owned it
+        if (!self)
+            return;  // the listener took this object from its button, or removed the button that owned it
     }
     UpdateState(x, y);
     if (wasInZone)

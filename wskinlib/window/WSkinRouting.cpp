@@ -5,6 +5,7 @@
 #include "dastrel/dastrel.h"
 #include "pellow/wndlib.h"
 #include "tavlon/imlog.h"
+#include "tavlon/wlfaultundo.h"
 #include "window/WSkinInternal.h"
 #include "wskinlib/ImDragMgr.h"
 
@@ -223,6 +224,12 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     }
 
     const CWSkinGuard self(this);
+    // A fault that cuts a release short still ends the capture, as the release would have: the control must not keep
+    // every later mouse message of the window for itself.
+    const WLOnCutShort endOnFault([&] {
+        if (endsCapture && IsLive(self))
+            EndCapture();
+    });
     const WLPoint point = message.Point();
     HICON cursor = nullptr;
     if (message.IsMouse() && !g_dragMgr->IsDragging() && target->GetCursor(point.x, point.y, cursor) && self)
