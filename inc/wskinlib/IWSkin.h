@@ -54,7 +54,9 @@ public:
     /// Each swaps the maximise and restore buttons.
     virtual void OnMaximized() {}
     virtual void OnRestored() {}
-    /// A value kept for the host.
+    /// A value kept for the host, which the library reads too: while it is not 0 the log traces the window's presses
+    /// and clicks as the parameter "appLog" allows, and while it is 1 a `CWSkinBtnEx` (as `CreateButton` and
+    /// `CreateImageButton` make) clicks on a release that no press on it began, unless "appLog" is 0.
     virtual CImObj GetParam() { return {}; }
     virtual void SetParam(CImObj param) {}
 
