@@ -969,6 +969,34 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
         parent->RemoveChild(ctrl);
 }
 
+// A fault in the last step of a resize ends the resize: a drag that begins on the background and is let go inside the
+// box afterwards sizes nothing.
+TEST_F(FaultTest, AResizeWhoseLastStepFaultedIsOver) {
+    Watcher watcher;
+    auto* box = Create<CWSkinSMoveBtn>(&skin, parent);
+    box->SetFromLTWH(100, 40, 40, 40, 1);
+    auto* sizing = new CWSkinViewStdSizing;
+    sizing->Create(box);
+    box->SetSizing(sizing);
+    box->SetSkinEvent(&watcher);
+    watcher.rectArmed = true;
+    AskInHostProcedure([&] {
+        mouse.Press({138, 60});
+        mouse.MoveTo({150, 60});
+        mouse.Release();
+    });
+    watcher.rectArmed = false;
+    const wnd_lib::WLRect sized = box->GetRect();
+    ASSERT_EQ(sized.right, 152) << "the right edge went where it was let go";
+
+    mouse.MoveTo({20, 130});
+    mouse.Press({20, 130});
+    mouse.MoveTo({110, 60});
+    mouse.Release();
+    EXPECT_EQ(box->GetRect(), sized);
+    parent->RemoveChild(box);
+}
+
 // The handle that a listener is given is its own: it may keep it, moved away, and still fault.
 TEST_F(FaultTest, AListenerMayKeepTheHandleThatItWasGivenAndThenFault) {
     Watcher watcher;

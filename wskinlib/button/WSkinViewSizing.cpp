@@ -61,6 +61,15 @@ void CWSkinViewSizing::OnLButtonUp(int x, int y, unsigned flags) {
         // The pointer may have moved since the last step; the resize ends where it was let go.
         m_timer.Stop();
         const WLHeld<TWSWeak<CWSkinViewSizing>> self(this);
+        // A fault in the last step must not leave the resize running: a later release over the button that no press
+        // on it began would size it from this start.
+        const WLOnCutShort ended([&] {
+            if (!self)
+                return;
+            m_state = WSKIN_ZONE_NONE;
+            m_start.reset();
+            m_lastOnScreen.reset();
+        });
         SizeTo({x, y});
         if (!self)
             return;  // the listener took this object from its button, or removed the button that owned it
