@@ -174,6 +174,10 @@ TEST_F(SliderTest, TheFirstMoveAfterANewLengthSetsTheValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
         AddSlider();
+        // Moves of the user's there and back before the change, so that the change is one of a length already seen.
+        mouse.Click({40, 30});
+        mouse.Click({20, 30});
+        listener.Forget();
         for (const auto& change : c.changes)
             change();
         EXPECT_THAT(Heard(), IsEmpty());
