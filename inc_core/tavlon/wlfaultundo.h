@@ -114,11 +114,14 @@ public:
     struct TAVLON_API HandlerEntry {
         using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
 
-        explicit HandlerEntry(Handler handler) : outer(__readfsdword(kHandlerList)), handler(handler) {
-            if (reinterpret_cast<DWORD>(this) < outer)
+        explicit HandlerEntry(Handler handler) : HandlerEntry(handler, StackPointer()) {}
+        /// An entry below whose `gone` no live entry lies: the stack pointer, or the top of a frame that holds no
+        /// other entry, such as a guard's.
+        HandlerEntry(Handler handler, const void* gone) : outer(__readfsdword(kHandlerList)), handler(handler) {
+            if (reinterpret_cast<DWORD>(this) < outer && reinterpret_cast<std::uintptr_t>(gone) <= outer)
                 Link();
-            else if (outer < reinterpret_cast<std::uintptr_t>(StackPointer()))
-                LinkOverAbandoned();
+            else if (outer < reinterpret_cast<std::uintptr_t>(gone) || outer == reinterpret_cast<DWORD>(this))
+                LinkOverAbandoned(reinterpret_cast<std::uintptr_t>(gone));
         }
         /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
         /// leaves the list as it is: the unwinding takes it out. A head below the stack pointer was left by frames
@@ -139,6 +142,10 @@ public:
                 s_listed = place;
         }
 
+        /// Where the thread's list of handlers begins below `gone`, in frames abandoned without unwinding, puts back
+        /// what lay outside the library's entries there: for a way in, whose frame holds no entry of its own.
+        static void PassAbandoned(const void* gone);
+
         static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
         /// The place of an entry that stayed out of the list, which takes nothing off the record.
         static constexpr unsigned kNeverListed = ~0U;
@@ -155,13 +162,20 @@ public:
 
     private:
         void Link() {
+            // No live entry lies below a live head: these were left by frames that a host abandoned and then put the
+            // list back over.
+            while (s_listed && s_list[s_listed - 1].entry < outer)
+                --s_listed;
             if (s_listed == s_listCapacity)
                 GrowList();
             place = s_listed;
             s_list[s_listed++] = {reinterpret_cast<DWORD>(this), outer};
             __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
         }
-        void LinkOverAbandoned();
+        void LinkOverAbandoned(std::uintptr_t gone);
+        /// Takes the library's entries that lie below `gone`, or from one where `self` lies on, off the record, and
+        /// answers what the outermost of them had linked over; `head` when there is none.
+        static DWORD OuterOfAbandoned(DWORD head, std::uintptr_t gone, std::uintptr_t self);
         static void GrowList();
 
         static Listed* s_list;
