@@ -819,6 +819,18 @@ EXCEPTION_DISPOSITION PassOn(EXCEPTION_RECORD*, void*, CONTEXT*, void*) {
     CallBeneathSteps(depth, false);
 }
 
+/// Goes on from a fault `depth` steps down in the frame that made the call, and goes into the library from there as
+/// the system does, making the same steps further down.
+[[gnu::noinline]] void LandWhereItCalledThenEnter(int depth) {
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing))
+        CallBeneathSteps(depth, true);
+    ::RemoveVectoredExceptionHandler(handler);
+    wnd_lib::WLFaultUndo::CallFromSystem([](void* steps) { CallBeneathSteps(*static_cast<int*>(steps), false); },
+                                         &depth);
+}
+
 /// A host's frame that links a handler record of its own, goes on inside itself from a fault `depth` steps further
 /// down, and then puts the thread's handlers back as it returns, over the steps' entries that it abandoned (x86).
 [[gnu::noinline]] void LandInsideAFrameWithARecord(int depth) {
@@ -856,6 +868,7 @@ TEST_F(FaultTest, AbandonedFramesRightBelowTheHostsNextCallLeaveTheGuardCatching
         {"lands in the frame that called, and guards from there",
          [&](int depth) { EXPECT_EQ(LandWhereItCalledThenGuard(depth, const_cast<CWSCtrl*>(&parent)), 3); }, true},
         {"lands in the frame that called, and makes the same call again", LandWhereItCalledThenCallAgain, true},
+        {"lands in the frame that called, and goes in as the system does from there", LandWhereItCalledThenEnter, true},
         {"a frame with a record of its own puts the handlers back over them, then abandons again",
          [&](int depth) {
              LandInsideAFrameWithARecord(depth);
