@@ -792,43 +792,38 @@ EXCEPTION_DISPOSITION PassOn(EXCEPTION_RECORD*, void*, CONTEXT*, void*) {
         *nowhere = 1;
 }
 
-/// Goes on from a fault `depth` steps down in the very frame that made the call, the plainest landing, and from that
-/// frame calls the library's guard three times around a walk that faults again. Answers how many of them a fault ended.
-[[gnu::noinline]] int LandWhereItCalledThenGuard(int depth, CWSCtrl* parent) {
+/// What a host does next from the frame that it landed in.
+enum class FromTheLanding {
+    kGuardThrice,    ///< calls the library's guard three times around a walk that faults again
+    kSameCallAgain,  ///< makes the same call again, with no fault: its steps lie where the abandoned ones lay
+    kWayIn,          ///< goes into the library as the system does and makes the same steps further down
+};
+
+/// Goes on from a fault `depth` steps down in the very frame that made the call, the plainest landing, and does `next`
+/// from that frame. Answers how many of the guarded calls a fault ended.
+[[gnu::noinline]] int LandWhereItCalled(int depth, FromTheLanding next, CWSCtrl* parent) {
     static PVOID handler = nullptr;
     handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
     if (!__builtin_setjmp(g_landing))
         CallBeneathSteps(depth, true);
     ::RemoveVectoredExceptionHandler(handler);
     using wnd_lib::WLFaultUndo;
-    const auto walk = [](void* ctrl) { (*static_cast<CWSCtrl*>(ctrl))->ResetState(); };
-    const bool first = WLFaultUndo::CallCatchingFaults(walk, parent);
-    const bool second = WLFaultUndo::CallCatchingFaults(walk, parent);
-    const bool third = WLFaultUndo::CallCatchingFaults(walk, parent);
-    return !first + !second + !third;
-}
-
-/// Goes on from a fault `depth` steps down in the frame that made the call, and makes the same call again from there,
-/// with no fault: its steps lie where the abandoned ones lay.
-[[gnu::noinline]] void LandWhereItCalledThenCallAgain(int depth) {
-    static PVOID handler = nullptr;
-    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
-    if (!__builtin_setjmp(g_landing))
-        CallBeneathSteps(depth, true);
-    ::RemoveVectoredExceptionHandler(handler);
-    CallBeneathSteps(depth, false);
-}
-
-/// Goes on from a fault `depth` steps down in the frame that made the call, and goes into the library from there as
-/// the system does, making the same steps further down.
-[[gnu::noinline]] void LandWhereItCalledThenEnter(int depth) {
-    static PVOID handler = nullptr;
-    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
-    if (!__builtin_setjmp(g_landing))
-        CallBeneathSteps(depth, true);
-    ::RemoveVectoredExceptionHandler(handler);
-    wnd_lib::WLFaultUndo::CallFromSystem([](void* steps) { CallBeneathSteps(*static_cast<int*>(steps), false); },
-                                         &depth);
+    switch (next) {
+    case FromTheLanding::kGuardThrice: {
+        const auto walk = [](void* ctrl) { (*static_cast<CWSCtrl*>(ctrl))->ResetState(); };
+        const bool first = WLFaultUndo::CallCatchingFaults(walk, parent);
+        const bool second = WLFaultUndo::CallCatchingFaults(walk, parent);
+        const bool third = WLFaultUndo::CallCatchingFaults(walk, parent);
+        return !first + !second + !third;
+    }
+    case FromTheLanding::kSameCallAgain:
+        CallBeneathSteps(depth, false);
+        return 0;
+    case FromTheLanding::kWayIn:
+        WLFaultUndo::CallFromSystem([](void* steps) { CallBeneathSteps(*static_cast<int*>(steps), false); }, &depth);
+        return 0;
+    }
+    return 0;
 }
 
 /// A host's frame that links a handler record of its own, goes on inside itself from a fault `depth` steps further
@@ -860,15 +855,18 @@ TEST_F(FaultTest, AbandonedFramesRightBelowTheHostsNextCallLeaveTheGuardCatching
             [](void* context) { (*static_cast<const std::function<void()>*>(context))(); },
             const_cast<std::function<void()>*>(&call));
     };
+    auto* const walked = const_cast<CWSCtrl*>(&parent);
     const struct {
         const char* host;
         std::function<void(int depth)> abandon;
         bool endsWithTheLibrary;  ///< so that the thread's handlers are the host's by then
     } hosts[] = {
         {"lands in the frame that called, and guards from there",
-         [&](int depth) { EXPECT_EQ(LandWhereItCalledThenGuard(depth, const_cast<CWSCtrl*>(&parent)), 3); }, true},
-        {"lands in the frame that called, and makes the same call again", LandWhereItCalledThenCallAgain, true},
-        {"lands in the frame that called, and goes in as the system does from there", LandWhereItCalledThenEnter, true},
+         [&](int depth) { EXPECT_EQ(LandWhereItCalled(depth, FromTheLanding::kGuardThrice, walked), 3); }, true},
+        {"lands in the frame that called, and makes the same call again",
+         [&](int depth) { LandWhereItCalled(depth, FromTheLanding::kSameCallAgain, walked); }, true},
+        {"lands in the frame that called, and goes in as the system does from there",
+         [&](int depth) { LandWhereItCalled(depth, FromTheLanding::kWayIn, walked); }, true},
         {"a frame with a record of its own puts the handlers back over them, then abandons again",
          [&](int depth) {
              LandInsideAFrameWithARecord(depth);
