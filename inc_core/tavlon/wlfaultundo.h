@@ -129,14 +129,20 @@ public:
     struct TAVLON_API HandlerEntry {
         using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
 
-        explicit HandlerEntry(Handler handler) : HandlerEntry(handler, StackPointer()) {}
-        /// An entry below whose `gone` no live entry lies: the stack pointer, or the top of a frame that holds no
-        /// other entry, such as a guard's.
-        HandlerEntry(Handler handler, const void* gone) : outer(__readfsdword(kHandlerList)), handler(handler) {
-            if (reinterpret_cast<DWORD>(this) < outer && reinterpret_cast<std::uintptr_t>(gone) <= outer)
+        explicit HandlerEntry(Handler handler) : outer(__readfsdword(kHandlerList)), handler(handler) {
+            const auto stack = reinterpret_cast<std::uintptr_t>(StackPointer());
+            if (reinterpret_cast<DWORD>(this) < outer)
                 Link();
-            else if (outer < reinterpret_cast<std::uintptr_t>(gone) || outer == reinterpret_cast<DWORD>(this))
-                LinkOverAbandoned(reinterpret_cast<std::uintptr_t>(gone));
+            else if (outer < stack || outer == reinterpret_cast<DWORD>(this))
+                LinkOverAbandoned(stack);
+        }
+        /// An entry at the top of a frame that holds no other entry, such as a guard's, below which no live entry lies.
+        HandlerEntry(Handler handler, const void* frame) : outer(__readfsdword(kHandlerList)), handler(handler) {
+            const auto top = reinterpret_cast<std::uintptr_t>(frame);
+            if (outer < top || outer == reinterpret_cast<DWORD>(this))
+                LinkOverAbandoned(top);
+            else if (reinterpret_cast<DWORD>(this) < outer)
+                Link();
         }
         /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
         /// leaves the list as it is: the unwinding takes it out. A head below the stack pointer was left by frames
