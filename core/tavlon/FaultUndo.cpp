@@ -193,7 +193,8 @@ WLFaultUndo::HandlerEntry::Listed g_firstListed[kFirstCapacity];
 
 /// A guard's entry in the thread's list of exception handlers, followed by what it needs to go on after a fault.
 struct GuardFrame : WLFaultUndo::HandlerEntry {
-    explicit GuardFrame(OnFault onFault) : HandlerEntry(OnException), onFault(onFault) {}
+    /// `frame` is the top of the guard's own frame, which holds no other entry.
+    GuardFrame(OnFault onFault, const void* frame) : HandlerEntry(OnException, frame), onFault(onFault) {}
     /// A guard never runs early, so whatever a deeper frame left in the list goes with it.
     ~GuardFrame() {
         __writefsdword(kHandlerList, outer);
@@ -231,18 +232,37 @@ void WLFaultUndo::HandlerEntry::GrowList() {
     GrowRecord(s_list, s_listCapacity, g_firstListed);
 }
 
-void WLFaultUndo::HandlerEntry::LinkOverAbandoned() {
-    // The library's entries that lie below the stack pointer were linked in turn over the one before, so the outermost
-    // of them had linked over what lies outside them all: live, unless a host's own abandoned entry lies there.
-    const auto stack = reinterpret_cast<DWORD>(StackPointer());
-    while (s_listed && s_list[s_listed - 1].entry < stack)
-        outer = s_list[--s_listed].outer;
+DWORD WLFaultUndo::HandlerEntry::OuterOfAbandoned(DWORD head, std::uintptr_t gone, std::uintptr_t self) {
+    // The library's entries that lie below the mark were linked in turn over the one before, so the outermost of them
+    // had linked over what lies outside them all: live, unless a host's own abandoned entry lies there.
+    while (s_listed && s_list[s_listed - 1].entry < gone)
+        head = s_list[--s_listed].outer;
+    // An entry recorded where a new one is being made is gone, as a host that lands in the frame that called makes
+    // the same call again in the same places; so is every entry recorded after it, whose life lay inside its own.
+    for (unsigned place = self ? s_listed : 0; place-- > 0;) {
+        if (s_list[place].entry == self) {
+            s_listed = place;
+            return s_list[place].outer;
+        }
+    }
+    return head;
+}
+
+void WLFaultUndo::HandlerEntry::LinkOverAbandoned(std::uintptr_t gone) {
+    outer = OuterOfAbandoned(outer, gone, reinterpret_cast<std::uintptr_t>(this));
     Link();
+}
+
+void WLFaultUndo::HandlerEntry::PassAbandoned(const void* gone) {
+    const DWORD head = __readfsdword(kHandlerList);
+    const auto mark = reinterpret_cast<std::uintptr_t>(gone);
+    if (head < mark)
+        __writefsdword(kHandlerList, OuterOfAbandoned(head, mark, 0));
 }
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
     DropBelow(__builtin_frame_address(0));  // nothing of the call is under way yet
-    GuardFrame frame(onFault);
+    GuardFrame frame(onFault, __builtin_frame_address(0));
     if (__builtin_setjmp(frame.jumpBuffer))
         return false;
     function(context);
@@ -263,6 +283,9 @@ void WLFaultUndo::CallFromSystem(void (*function)(void*), void* context) {
     // Nothing of this call is under way yet, so a step deeper than here was left by frames abandoned without
     // unwinding: its frame is gone, and it is neither run nor followed.
     DropBelow(__builtin_frame_address(0));
+#ifndef _WIN64
+    HandlerEntry::PassAbandoned(__builtin_frame_address(0));
+#endif
     // Whatever the call leaves, the steps outside it are as they were. Those that ran meanwhile stay off the chain.
     const struct Restoring {
         ~Restoring() {

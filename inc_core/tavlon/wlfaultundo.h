@@ -39,12 +39,27 @@ namespace wnd_lib {
 /// that the library's guards catch again and a later fault runs the steps of its own frames once each, whoever
 /// catches it. On x86 the thread's list of handlers comes back mended when that entry leaves it, or when a frame of
 /// the library that the abandoned frames lay inside returns, as far as the abandoned entries were the library's; an
-/// abandoned entry of the host's own stays in the list. A `setjmp` taken while an abandoned entry led the list asks
-/// its `longjmp` to unwind to a frame that is gone, which the system refuses (`STATUS_INVALID_UNWIND_TARGET`) once any
-/// entry lies in the list above it, the library's included. The library tells the abandoned frames only by where they
-/// lie: where a host goes on deeper than they lay before it calls the library again, its live frames lie over them,
-/// and until the library is next entered above them they look live to it, so that a fault unwound past them in that
-/// time reaches them.
+/// abandoned entry of the host's own stays in the list. A guard (`CallCatchingFaults`) and a way in hold no other entry
+/// in their own frames, so they take every entry there for gone too; an entry made where an abandoned one lay takes
+/// that one, and the entries linked inside it, for gone; and an entry that links over a live head takes the library's
+/// entries below it for gone, as a host's frame with a record of its own (`__try`) leaves them when it puts the list
+/// back over them. So a host may land in the frame that called the library and call a guard or the same call again
+/// from there. A plain call of the library from the landing's frame that takes another path may find an abandoned
+/// entry inside its own frames, which it cannot tell from a live one of the same frame: it links over it, and leaves it
+/// as the list's head when it returns, until the library is next entered above it. On x86 a host keeps the list sound
+/// by putting it back at its landing as it was where it set the landing, or by unwinding (the C runtime's `longjmp`, a
+/// C++ throw, `__try`):
+///
+///     auto* const thread = reinterpret_cast<NT_TIB*>(NtCurrentTeb());
+///     EXCEPTION_REGISTRATION_RECORD* const handlers = thread->ExceptionList;  // where the landing is set
+///     if (__builtin_setjmp(landing))
+///         thread->ExceptionList = handlers;  // first thing at the landing
+///
+/// A `setjmp` taken while an abandoned entry led the list asks its `longjmp` to unwind to a frame that is gone, which
+/// the system refuses (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list above it, the library's
+/// included. The library tells the abandoned frames only by where they lie: where a host goes on deeper than they lay
+/// before it calls the library again, its live frames lie over them, and until the library is next entered above them
+/// they look live to it, so that a fault unwound past them in that time reaches them.
 ///
 /// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
 /// they are run. A step gives back, unlinks and ends what its frame had opened, and tells no listener about it; letting
@@ -115,10 +130,19 @@ public:
         using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
 
         explicit HandlerEntry(Handler handler) : outer(__readfsdword(kHandlerList)), handler(handler) {
+            const auto stack = reinterpret_cast<std::uintptr_t>(StackPointer());
             if (reinterpret_cast<DWORD>(this) < outer)
                 Link();
-            else if (outer < reinterpret_cast<std::uintptr_t>(StackPointer()))
-                LinkOverAbandoned();
+            else if (outer < stack || outer == reinterpret_cast<DWORD>(this))
+                LinkOverAbandoned(stack);
+        }
+        /// An entry at the top of a frame that holds no other entry, such as a guard's, below which no live entry lies.
+        HandlerEntry(Handler handler, const void* frame) : outer(__readfsdword(kHandlerList)), handler(handler) {
+            const auto top = reinterpret_cast<std::uintptr_t>(frame);
+            if (outer < top || outer == reinterpret_cast<DWORD>(this))
+                LinkOverAbandoned(top);
+            else if (reinterpret_cast<DWORD>(this) < outer)
+                Link();
         }
         /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
         /// leaves the list as it is: the unwinding takes it out. A head below the stack pointer was left by frames
@@ -139,6 +163,10 @@ public:
                 s_listed = place;
         }
 
+        /// Where the thread's list of handlers begins below `gone`, in frames abandoned without unwinding, puts back
+        /// what lay outside the library's entries there: for a way in, whose frame holds no entry of its own.
+        static void PassAbandoned(const void* gone);
+
         static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
         /// The place of an entry that stayed out of the list, which takes nothing off the record.
         static constexpr unsigned kNeverListed = ~0U;
@@ -155,13 +183,20 @@ public:
 
     private:
         void Link() {
+            // No live entry lies below a live head: these were left by frames that a host abandoned and then put the
+            // list back over.
+            while (s_listed && s_list[s_listed - 1].entry < outer)
+                --s_listed;
             if (s_listed == s_listCapacity)
                 GrowList();
             place = s_listed;
             s_list[s_listed++] = {reinterpret_cast<DWORD>(this), outer};
             __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
         }
-        void LinkOverAbandoned();
+        void LinkOverAbandoned(std::uintptr_t gone);
+        /// Takes the library's entries that lie below `gone`, or from one where `self` lies on, off the record, and
+        /// answers what the outermost of them had linked over; `head` when there is none.
+        static DWORD OuterOfAbandoned(DWORD head, std::uintptr_t gone, std::uintptr_t self);
         static void GrowList();
 
         static Listed* s_list;

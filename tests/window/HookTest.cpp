@@ -702,6 +702,7 @@ TEST_F(FaultTest, FramesAbandonedWithoutUnwindingLeaveLaterFaultsToBeUndone) {
         {"the host's own handler around a direct call",
          [&](const Call& call) {
              parent->ResetState();
+             EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr) << "the call's first step took the abandoned off";
              CatchAsAHostWould(call);
          }},
         {"the library's guard around a direct call",
@@ -762,6 +763,146 @@ TEST_F(FaultTest, FramesAbandonedWithoutUnwindingLeaveLaterFaultsToBeUndone) {
                 EXPECT_EQ(Census::Take().objects, before.objects);
                 EXPECT_FALSE(g_abandonedStepRan);
             }
+        }
+    }
+}
+
+#ifndef _WIN64
+DWORD HandlerListHead() {
+    return __readfsdword(offsetof(NT_TIB, ExceptionList));
+}
+
+/// A handler record of the host's own, as `__try` links one, with a handler that lets every fault pass on.
+struct HostRecord {
+    DWORD next;
+    EXCEPTION_DISPOSITION (*handler)(EXCEPTION_RECORD*, void*, CONTEXT*, void*);
+};
+
+EXCEPTION_DISPOSITION PassOn(EXCEPTION_RECORD*, void*, CONTEXT*, void*) {
+    return ExceptionContinueSearch;
+}
+#endif
+
+/// Makes `depth` nested calls, each holding a step that notes whether it ever runs, and faults in the innermost when
+/// asked to.
+[[gnu::noinline]] void CallBeneathSteps(int depth, bool fault) {
+    const wnd_lib::WLOnCutShort abandoned([] { g_abandonedStepRan = true; });
+    if (depth > 1) {
+        CallBeneathSteps(depth - 1, fault);
+        return;
+    }
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    if (fault)
+        *nowhere = 1;
+}
+
+/// What a host does next from the frame that it landed in.
+enum class FromTheLanding {
+    kGuardThrice,    ///< calls the library's guard three times around a walk that faults again
+    kSameCallAgain,  ///< makes the same call again, with no fault: its steps lie where the abandoned ones lay
+    kWayIn,          ///< goes into the library as the system does and makes the same steps further down
+};
+
+/// Goes on from a fault `depth` steps down in the very frame that made the call, the plainest landing, and does `next`
+/// from that frame. Answers how many of the guarded calls a fault ended.
+[[gnu::noinline]] int LandWhereItCalled(int depth, FromTheLanding next, CWSCtrl* parent) {
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing))
+        CallBeneathSteps(depth, true);
+    ::RemoveVectoredExceptionHandler(handler);
+    using wnd_lib::WLFaultUndo;
+    switch (next) {
+    case FromTheLanding::kGuardThrice: {
+        const auto walk = [](void* ctrl) { (*static_cast<CWSCtrl*>(ctrl))->ResetState(); };
+        const bool first = WLFaultUndo::CallCatchingFaults(walk, parent);
+        const bool second = WLFaultUndo::CallCatchingFaults(walk, parent);
+        const bool third = WLFaultUndo::CallCatchingFaults(walk, parent);
+        return !first + !second + !third;
+    }
+    case FromTheLanding::kSameCallAgain:
+        CallBeneathSteps(depth, false);
+        return 0;
+    case FromTheLanding::kWayIn:
+        WLFaultUndo::CallFromSystem([](void* steps) { CallBeneathSteps(*static_cast<int*>(steps), false); }, &depth);
+        return 0;
+    }
+    return 0;
+}
+
+/// A host's frame that links a handler record of its own, goes on inside itself from a fault `depth` steps further
+/// down, and then puts the thread's handlers back as it returns, over the steps' entries that it abandoned (x86).
+[[gnu::noinline]] void LandInsideAFrameWithARecord(int depth) {
+#ifndef _WIN64
+    volatile HostRecord record{HandlerListHead(), PassOn};
+    __writefsdword(offsetof(NT_TIB, ExceptionList), reinterpret_cast<DWORD>(&record));
+#endif
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing)) {
+        // Far enough below the frame that any later guard of the host's lies above the abandoned steps.
+        volatile char* below = static_cast<char*>(__builtin_alloca(256));
+        below[0] = 0;
+        CallBeneathSteps(depth, true);
+    }
+    ::RemoveVectoredExceptionHandler(handler);
+#ifndef _WIN64
+    __writefsdword(offsetof(NT_TIB, ExceptionList), record.next);
+#endif
+}
+
+// Hosts that abandon frames with nothing between them and what the host does next: the library's guard catches each
+// later fault, runs no step of what was abandoned, and leaves the thread's handlers as the host had them.
+TEST_F(FaultTest, AbandonedFramesRightBelowTheHostsNextCallLeaveTheGuardCatching) {
+    const auto guard = [](const std::function<void()>& call) {
+        return wnd_lib::WLFaultUndo::CallCatchingFaults(
+            [](void* context) { (*static_cast<const std::function<void()>*>(context))(); },
+            const_cast<std::function<void()>*>(&call));
+    };
+    auto* const walked = const_cast<CWSCtrl*>(&parent);
+    const struct {
+        const char* host;
+        std::function<void(int depth)> abandon;
+        bool endsWithTheLibrary;  ///< so that the thread's handlers are the host's by then
+    } hosts[] = {
+        {"lands in the frame that called, and guards from there",
+         [&](int depth) { EXPECT_EQ(LandWhereItCalled(depth, FromTheLanding::kGuardThrice, walked), 3); }, true},
+        {"lands in the frame that called, and makes the same call again",
+         [&](int depth) { LandWhereItCalled(depth, FromTheLanding::kSameCallAgain, walked); }, true},
+        {"lands in the frame that called, and goes in as the system does from there",
+         [&](int depth) { LandWhereItCalled(depth, FromTheLanding::kWayIn, walked); }, true},
+        {"a frame with a record of its own puts the handlers back over them, then abandons again",
+         [&](int depth) {
+             LandInsideAFrameWithARecord(depth);
+             AbandonAFaultFarDown();
+         },
+         false},
+    };
+    for (const auto& [host, abandon, endsWithTheLibrary] : hosts) {
+        for (const int depth : {1, 5, 300}) {
+            SCOPED_TRACE(std::string(host) + ", " + std::to_string(depth) + " steps deep");
+            const Census before = Census::Take();
+#ifndef _WIN64
+            const DWORD handlers = HandlerListHead();
+#endif
+            g_abandonedStepRan = false;
+            spy->react = fault;
+            abandon(depth);
+#ifndef _WIN64
+            if (endsWithTheLibrary) {
+                EXPECT_EQ(HandlerListHead(), handlers) << "the host's last call put the thread's handlers back";
+            }
+#endif
+            EXPECT_FALSE(guard([&] { parent->ResetState(); })) << "a later fault is caught";
+            spy->react = {};
+#ifndef _WIN64
+            EXPECT_EQ(HandlerListHead(), handlers) << "the thread's handlers are the host's";
+#endif
+            EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+            EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+            EXPECT_EQ(AddsThatFinish([&](const std::function<void()>& call) { guard(call); }), 10);
+            EXPECT_EQ(Census::Take().objects, before.objects);
+            EXPECT_FALSE(g_abandonedStepRan);
         }
     }
 }
