@@ -948,6 +948,17 @@ struct Watcher : CWSkinEvent {
     bool widthsArmed = false;
 };
 
+/// A square box that its edges size, heard by `watcher`.
+CWSkinSMoveBtn* AddSizingBox(IWSkin* skin, const CWSCtrl& parent, POINT at, int side, Watcher& watcher) {
+    auto* box = Create<CWSkinSMoveBtn>(skin, parent);
+    box->SetFromLTWH(at.x, at.y, side, side, 1);
+    auto* sizing = new CWSkinViewStdSizing;
+    sizing->Create(box);
+    box->SetSizing(sizing);
+    box->SetSkinEvent(&watcher);
+    return box;
+}
+
 /// A row of a table that faults, when its watcher is armed, as it hears of new column widths.
 struct FaultingRow : CWSTableTextItem {
     explicit FaultingRow(const Watcher& watcher) : watcher(watcher) {}
@@ -976,12 +987,7 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
     const CWSCtrl mover = Create<CWSkinMoveBtn>(&skin, parent);
     mover->SetFromLTWH(120, 45, 10, 10, 1);
     mover->SetSkinEvent(&watcher);
-    auto* box = Create<CWSkinSMoveBtn>(&skin, parent);
-    box->SetFromLTWH(120, 60, 30, 30, 1);
-    auto* sizing = new CWSkinViewStdSizing;
-    sizing->Create(box);
-    box->SetSizing(sizing);
-    box->SetSkinEvent(&watcher);
+    auto* box = AddSizingBox(&skin, parent, {120, 60}, 30, watcher);
     const CWSCtrl table = g_skinRes->CreateTableCtrl(&skin, parent, {});
     table->SetFromLTWH(10, 95, 150, 50, 1);
     CWSTableCtrlCol columns[2];
@@ -1114,12 +1120,7 @@ TEST_F(FaultTest, AControlWhoseListenerFaultedWorksOnAsBefore) {
 // box afterwards sizes nothing.
 TEST_F(FaultTest, AResizeWhoseLastStepFaultedIsOver) {
     Watcher watcher;
-    auto* box = Create<CWSkinSMoveBtn>(&skin, parent);
-    box->SetFromLTWH(100, 40, 40, 40, 1);
-    auto* sizing = new CWSkinViewStdSizing;
-    sizing->Create(box);
-    box->SetSizing(sizing);
-    box->SetSkinEvent(&watcher);
+    auto* box = AddSizingBox(&skin, parent, {100, 40}, 40, watcher);
     watcher.rectArmed = true;
     AskInHostProcedure([&] {
         mouse.Press({138, 60});
