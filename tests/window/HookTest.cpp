@@ -907,6 +907,30 @@ TEST_F(FaultTest, AbandonedFramesRightBelowTheHostsNextCallLeaveTheGuardCatching
     }
 }
 
+/// Lands in the frame that called a walk of `parent`'s children whose listener faults, and guards thrice from there.
+[[gnu::noinline]] int LandWhereAWalkWasCalled(CWSCtrl* parent) {
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing))
+        (*parent)->ResetState();
+    ::RemoveVectoredExceptionHandler(handler);
+    const auto walk = [](void* ctrl) { (*static_cast<CWSCtrl*>(ctrl))->ResetState(); };
+    int caught = 0;
+    for (int guarded = 0; guarded < 3; ++guarded)
+        caught += !wnd_lib::WLFaultUndo::CallCatchingFaults(walk, parent);
+    return caught;
+}
+
+// A walk of a child set abandoned without unwinding is over for the set: it neither defers the set's changes nor has
+// them reach into the frame that is gone. Today the set keeps naming the abandoned pass, and adding a child writes
+// into whatever lies where that frame was (an access violation in `IWSCtrlSet::InsertAt`, in both builds).
+TEST_F(FaultTest, DISABLED_AWalkAbandonedWithoutUnwindingIsOverForItsSet) {
+    spy->react = fault;
+    EXPECT_EQ(LandWhereAWalkWasCalled(const_cast<CWSCtrl*>(&parent)), 3);
+    spy->react = {};
+    EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+    parent->RemoveChild(Create<Spy>(&skin, parent));
+}
 }  // namespace
 
 namespace {
