@@ -55,7 +55,7 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
 
     Walker Walk() { return {*this, false}; }
     Walker WalkBackwards() { return {*this, true}; }
-    bool IsBeingWalked() const { return m_walkers != nullptr; }
+    bool IsBeingWalked() const { return InnermostLiveWalker() != nullptr; }
     /// The entries themselves, null handles included, for a pass that calls nothing out.
     const std::vector<CWSCtrl>& Children() const { return m_children; }
     /// Null handles included.
@@ -105,8 +105,14 @@ protected:
     std::vector<CWSCtrl> TakeAll();
 
 private:
+    Walker* InnermostLiveWalker() const;
+    Walker*& LiveWalkers() {
+        m_walkers = InnermostLiveWalker();
+        return m_walkers;
+    }
+
     std::vector<CWSCtrl> m_children;
-    Walker* m_walkers = nullptr;  ///< the innermost pass under way
+    Walker* m_walkers = nullptr;  ///< the innermost pass under way, or one abandoned without unwinding
 };
 
 class QUILLET_API CWSkinCtrlSet : public IWSCtrlSet {

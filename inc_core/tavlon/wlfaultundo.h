@@ -97,6 +97,19 @@ public:
 
     /// The innermost step under way; null when there is none.
     static WLFaultUndo* Innermost() { return s_depth ? s_steps[s_depth - 1] : nullptr; }
+    /// The innermost step under way that ends an `Owner` as its scope would have and that `accept(owner)` takes; null
+    /// when there is none. A step of frames abandoned without unwinding is under way no more once it is dropped, so
+    /// this tells a live `Owner` from one whose frame is gone, without reading the frame.
+    template <class Owner, class Accept>
+    static Owner* InnermostOwner(Accept accept) {
+        for (unsigned depth = s_depth; depth-- > 0;) {
+            if (const WLFaultUndo* step = s_steps[depth]; step->m_undo == &Destroy<Owner>) {
+                if (auto* owner = static_cast<Owner*>(step->m_context); accept(*owner))
+                    return owner;
+            }
+        }
+        return nullptr;
+    }
     /// Runs every step that lies deeper in the stack than `mark`, innermost first: the steps of the frames that a
     /// fault cuts short when it is caught in the frame that holds `mark`, or those inside the step `mark`. A null mark
     /// runs every step. A host's filter need not call it, since the unwinding runs the steps; one that does, with

@@ -101,7 +101,9 @@ LeakCheck::LeakCheck() {
 LeakCheck::~LeakCheck() {
     Pump();
     const Census after = Census::Take();
-    EXPECT_LE(after.objects, m_before.objects) << "objects were left behind";
+    if (m_countsObjects) {
+        EXPECT_LE(after.objects, m_before.objects) << "objects were left behind";
+    }
     EXPECT_LE(after.windows, m_before.windows) << "windows were left behind";
     EXPECT_LE(after.gdiHandles, m_before.gdiHandles) << "GDI handles were left behind";
 }

@@ -52,8 +52,13 @@ public:
     LeakCheck();
     ~LeakCheck();
 
+    /// For a story that abandons frames without unwinding: what they held stays held, so only windows and GDI handles
+    /// are counted.
+    void CountNoObjects() { m_countsObjects = false; }
+
 private:
     Census m_before;
+    bool m_countsObjects = true;
 };
 
 /// The stage for a user's story: a focused skinned window, real input, a clock that stands still, and a listener.
@@ -88,6 +93,8 @@ protected:
     void DragInSteps(POINT from, POINT step, int steps, DWORD pauseMs);
     /// See `Listener::Heard`.
     std::vector<std::string> Heard(std::string_view prefix = {}) { return listener.Heard(prefix); }
+    /// See `LeakCheck::CountNoObjects`.
+    void KeepWhatAbandonedFramesHeld() { m_leakCheck.CountNoObjects(); }
 
 private:
     LeakCheck m_leakCheck;

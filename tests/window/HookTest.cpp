@@ -922,9 +922,9 @@ TEST_F(FaultTest, AbandonedFramesRightBelowTheHostsNextCallLeaveTheGuardCatching
 }
 
 // A walk of a child set abandoned without unwinding is over for the set: it neither defers the set's changes nor has
-// them reach into the frame that is gone. Today the set keeps naming the abandoned pass, and adding a child writes
-// into whatever lies where that frame was (an access violation in `IWSCtrlSet::InsertAt`, in both builds).
-TEST_F(FaultTest, DISABLED_AWalkAbandonedWithoutUnwindingIsOverForItsSet) {
+// them reach into the frame that is gone. What the abandoned walks held, the set among it, stays held.
+TEST_F(FaultTest, AWalkAbandonedWithoutUnwindingIsOverForItsSet) {
+    KeepWhatAbandonedFramesHeld();
     spy->react = fault;
     EXPECT_EQ(LandWhereAWalkWasCalled(const_cast<CWSCtrl*>(&parent)), 3);
     spy->react = {};

@@ -93,7 +93,7 @@ void PaintChild(WLDC& dc, const CWSCtrl& child) {
 IWSCtrlSet::Walker::Walker(IWSCtrlSet& set, bool backwards)
     : m_set(set),
       m_keepAlive(set._ThisObj()),
-      m_outer(std::exchange(set.m_walkers, this)),
+      m_outer(std::exchange(set.LiveWalkers(), this)),
       m_boundary(backwards ? set.GetCount() : 0),
       m_backwards(backwards),
       m_done(set._IsNull()) {}
@@ -116,10 +116,18 @@ void IWSCtrlSet::Walker::Advance() {
     m_done = true;
 }
 
+IWSCtrlSet::Walker* IWSCtrlSet::InnermostLiveWalker() const {
+    // A pass whose frame was abandoned without unwinding never ended, and whatever lies where it was is no pass. The
+    // passes under way lie outside it and are the last ones whose steps the fault undo still holds.
+    if (!m_walkers)
+        return nullptr;
+    return WLFaultUndo::InnermostOwner<Walker>([this](const Walker& walker) { return &walker.m_set == this; });
+}
+
 void IWSCtrlSet::InsertAt(int index, CWSCtrl ctrl) {
     m_children.insert(m_children.begin() + index, std::move(ctrl));
     // What lands right at a pass's boundary counts as visited, so a child that moves itself is not met for ever.
-    for (Walker* walker = m_walkers; walker; walker = walker->m_outer) {
+    for (Walker* walker = LiveWalkers(); walker; walker = walker->m_outer) {
         if (index < walker->m_boundary || (index == walker->m_boundary && !walker->m_backwards))
             ++walker->m_boundary;
     }
@@ -129,14 +137,14 @@ void IWSCtrlSet::EraseAt(int index) {
     if (index < 0 || index >= GetCount())
         return;
     m_children.erase(m_children.begin() + index);
-    for (Walker* walker = m_walkers; walker; walker = walker->m_outer) {
+    for (Walker* walker = LiveWalkers(); walker; walker = walker->m_outer) {
         if (index < walker->m_boundary)
             --walker->m_boundary;
     }
 }
 
 std::vector<CWSCtrl> IWSCtrlSet::TakeAll() {
-    for (Walker* walker = m_walkers; walker; walker = walker->m_outer)
+    for (Walker* walker = LiveWalkers(); walker; walker = walker->m_outer)
         walker->m_boundary = 0;
     return std::exchange(m_children, {});
 }
