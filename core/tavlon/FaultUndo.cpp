@@ -75,6 +75,19 @@ void WLFaultUndo::DropBelow(const void* mark) {
         --s_depth;
 }
 
+void WLFaultUndo::DropAbandoned(const WLFaultUndo* step, const void* stack) {
+    DropBelow(stack);
+    // A step recorded where a new one is being made is gone, as a host that lands in the frame that called makes the
+    // same call again in the same places; so is every step recorded after it, whose life lay inside its own.
+    const auto place = reinterpret_cast<std::uintptr_t>(step);
+    for (unsigned depth = s_depth; depth-- > 0 && reinterpret_cast<std::uintptr_t>(s_steps[depth]) <= place;) {
+        if (s_steps[depth] == step) {
+            s_depth = depth;
+            return;
+        }
+    }
+}
+
 const WLFaultUndo* WLFaultUndo::UndoInnermost() {
     const WLFaultUndo* step = s_steps[--s_depth];
     // The step may end itself, and a fault inside it must not keep the steps after it from running.

@@ -105,11 +105,8 @@ protected:
     std::vector<CWSCtrl> TakeAll();
 
 private:
-    Walker* InnermostLiveWalker() const;
-    Walker*& LiveWalkers() {
-        m_walkers = InnermostLiveWalker();
-        return m_walkers;
-    }
+    Walker* InnermostLiveWalker(const Walker* besides = nullptr) const;
+    Walker* LiveWalkers() { return m_walkers = InnermostLiveWalker(); }
 
     std::vector<CWSCtrl> m_children;
     Walker* m_walkers = nullptr;  ///< the innermost pass under way, or one abandoned without unwinding

@@ -228,11 +228,11 @@ private:
 #endif
         return stack;
     }
-    /// Where the innermost step lies below the stack pointer, its frame and those of the steps after it are gone.
+    /// The innermost step lies above a new one unless frames abandoned without unwinding left theirs, or an earlier
+    /// step of the same frame happens to lie lower.
     static unsigned Push(WLFaultUndo* step) {
-        if (s_depth &&
-            reinterpret_cast<std::uintptr_t>(s_steps[s_depth - 1]) < reinterpret_cast<std::uintptr_t>(StackPointer()))
-            DropBelow(StackPointer());
+        if (s_depth && reinterpret_cast<std::uintptr_t>(s_steps[s_depth - 1]) <= reinterpret_cast<std::uintptr_t>(step))
+            DropAbandoned(step, StackPointer());
         if (s_depth == s_capacity)
             Grow();
         s_steps[s_depth] = step;
@@ -240,6 +240,9 @@ private:
     }
     /// Takes the steps that lie deeper than `mark` off the chain unrun.
     static void DropBelow(const void* mark);
+    /// Takes the steps of abandoned frames off the chain unrun, as a new `step` is made with the stack pointer at
+    /// `stack`: those below it, and one recorded where `step` lies with those after it.
+    static void DropAbandoned(const WLFaultUndo* step, const void* stack);
     static void Grow();
     /// Takes the innermost step off the chain and runs it, answering which it was.
     static const WLFaultUndo* UndoInnermost();

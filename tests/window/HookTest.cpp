@@ -921,13 +921,37 @@ TEST_F(FaultTest, AbandonedFramesRightBelowTheHostsNextCallLeaveTheGuardCatching
     return caught;
 }
 
+/// Lands in the frame that walked `parent`'s children itself, and walks them again from there.
+[[gnu::noinline]] void LandWhereASetWasWalkedAndWalkAgain(CWSCtrl* parent) {
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing))
+        (*parent)->GetChildren()->ResetState();
+    (*parent)->GetChildren()->ResetState();
+    ::RemoveVectoredExceptionHandler(handler);
+}
+
 // A walk of a child set abandoned without unwinding is over for the set: it neither defers the set's changes nor has
-// them reach into the frame that is gone. What the abandoned walks held, the set among it, stays held.
+// them reach into the frame that is gone, whether the host guards from its landing or walks the same set again in the
+// same places. What the abandoned walks held, the set among it, stays held.
 TEST_F(FaultTest, AWalkAbandonedWithoutUnwindingIsOverForItsSet) {
     KeepWhatAbandonedFramesHeld();
     spy->react = fault;
     EXPECT_EQ(LandWhereAWalkWasCalled(const_cast<CWSCtrl*>(&parent)), 3);
     spy->react = {};
+    EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+    parent->RemoveChild(Create<Spy>(&skin, parent));
+
+    int reactions = 0;
+    spy->react = [&] {
+        if (reactions++ == 0)
+            fault();
+        else
+            parent->RemoveChild(Create<Spy>(&skin, parent));
+    };
+    LandWhereASetWasWalkedAndWalkAgain(const_cast<CWSCtrl*>(&parent));
+    spy->react = {};
+    EXPECT_EQ(reactions, 2);
     EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
     parent->RemoveChild(Create<Spy>(&skin, parent));
 }

@@ -93,10 +93,14 @@ void PaintChild(WLDC& dc, const CWSCtrl& child) {
 IWSCtrlSet::Walker::Walker(IWSCtrlSet& set, bool backwards)
     : m_set(set),
       m_keepAlive(set._ThisObj()),
-      m_outer(std::exchange(set.LiveWalkers(), this)),
+      m_outer(nullptr),
       m_boundary(backwards ? set.GetCount() : 0),
       m_backwards(backwards),
-      m_done(set._IsNull()) {}
+      m_done(set._IsNull()) {
+    // Linked only once its step is on the chain, which drops what an abandoned pass left where this one lies.
+    m_outer = set.InnermostLiveWalker(this);
+    set.m_walkers = this;
+}
 
 IWSCtrlSet::Walker::~Walker() {
     m_set.m_walkers = m_outer;
@@ -116,12 +120,13 @@ void IWSCtrlSet::Walker::Advance() {
     m_done = true;
 }
 
-IWSCtrlSet::Walker* IWSCtrlSet::InnermostLiveWalker() const {
+IWSCtrlSet::Walker* IWSCtrlSet::InnermostLiveWalker(const Walker* besides) const {
     // A pass whose frame was abandoned without unwinding never ended, and whatever lies where it was is no pass. The
     // passes under way lie outside it and are the last ones whose steps the fault undo still holds.
     if (!m_walkers)
         return nullptr;
-    return WLFaultUndo::InnermostOwner<Walker>([this](const Walker& walker) { return &walker.m_set == this; });
+    return WLFaultUndo::InnermostOwner<Walker>(
+        [this, besides](const Walker& walker) { return &walker.m_set == this && &walker != besides; });
 }
 
 void IWSCtrlSet::InsertAt(int index, CWSCtrl ctrl) {
