@@ -15,20 +15,13 @@ using wnd_lib::WLFaultUndo;
 
 namespace {
 
-/// Room for the steps and entries of a deep stack before the record needs the heap.
+/// Room for the items of a deep stack before the record needs more.
 constexpr unsigned kFirstCapacity = 256;
-
-WLFaultUndo* g_firstSteps[kFirstCapacity];
 
 using OnFault = void (*)(const EXCEPTION_POINTERS*);
 
 /// Codes from here up are errors; the ones below include GCC's own exceptions and messages for a debugger.
 constexpr DWORD kFirstFaultCode = 0x80000000;
-
-/// The stack grows down: what lies deeper belongs to frames called later.
-bool IsDeeper(const void* place, const void* mark) {
-    return reinterpret_cast<std::uintptr_t>(place) < reinterpret_cast<std::uintptr_t>(mark);
-}
 
 void LogStepFault(const EXCEPTION_POINTERS* fault) {
     IM_LOG_ERR("FaultUndo : a step faulted, code %08lx at %p", fault->ExceptionRecord->ExceptionCode,
@@ -46,69 +39,124 @@ LONG FilterFault(EXCEPTION_POINTERS* fault, const void* guard, OnFault onFault) 
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
-/// Doubles a record kept off the stack. The first storage is static and stays; a grown one goes when it grows again.
-template <class Item>
-void GrowRecord(Item*& items, unsigned& capacity, const Item* first) {
-    const HANDLE heap = ::GetProcessHeap();
-    auto* grown = static_cast<Item*>(::HeapAlloc(heap, 0, sizeof(Item) * capacity * 2));
-    if (!grown)
-        ::RaiseFailFastException(nullptr, nullptr, 0);  // nothing else could keep the steps in order
-    std::copy_n(items, capacity, grown);
-    if (items != first)
-        ::HeapFree(heap, 0, items);
-    items = grown;
-    capacity *= 2;
+[[noreturn]] void OutOfMemory() {
+    ::RaiseFailFastException(nullptr, nullptr, 0);  // nothing else could keep the steps in order
+    __builtin_unreachable();
 }
 
 }  // namespace
 
-WLFaultUndo** WLFaultUndo::s_steps = g_firstSteps;
-unsigned WLFaultUndo::s_depth = 0;
-unsigned WLFaultUndo::s_capacity = kFirstCapacity;
+DWORD WLFaultUndo::s_slot = TLS_OUT_OF_INDEXES;
 
-void WLFaultUndo::Grow() {
-    GrowRecord(s_steps, s_capacity, g_firstSteps);
+WLFaultUndo::Thread& WLFaultUndo::SlowThread() {
+    // A host may make a step before anything else of the library, on any thread, so the slot comes on first use.
+    if (s_slot == TLS_OUT_OF_INDEXES) {
+        const DWORD slot = ::TlsAlloc();
+        if (slot == TLS_OUT_OF_INDEXES)
+            OutOfMemory();
+        if (::InterlockedCompareExchange(reinterpret_cast<volatile LONG*>(&s_slot), static_cast<LONG>(slot),
+                                         static_cast<LONG>(TLS_OUT_OF_INDEXES)) !=
+            static_cast<LONG>(TLS_OUT_OF_INDEXES))
+            ::TlsFree(slot);  // another thread came first
+    }
+    // Reading the slot sets the thread's last error, which a step leaves as the host had it.
+    const DWORD lastError = ::GetLastError();
+    auto* thread = static_cast<Thread*>(::TlsGetValue(s_slot));
+    if (!thread) {
+        const HANDLE heap = ::GetProcessHeap();
+        thread = static_cast<Thread*>(::HeapAlloc(heap, 0, sizeof(Thread)));
+        auto* items = static_cast<Item*>(::HeapAlloc(heap, 0, sizeof(Item) * kFirstCapacity));
+        if (!thread || !items)
+            OutOfMemory();
+        *thread = {items, 0, kFirstCapacity};
+        ::TlsSetValue(s_slot, thread);
+    }
+    ::SetLastError(lastError);
+    return *thread;
 }
 
-void WLFaultUndo::DropBelow(const void* mark) {
-    while (s_depth && IsDeeper(s_steps[s_depth - 1], mark))
-        --s_depth;
+struct WLFaultUndo::ThreadRecords {
+    /// Lets the calling thread's record go, as the thread ends or the library leaves the process.
+    static void End() {
+        if (s_slot == TLS_OUT_OF_INDEXES)
+            return;
+        auto* thread = static_cast<Thread*>(::TlsGetValue(s_slot));
+        if (!thread)
+            return;
+        ::TlsSetValue(s_slot, nullptr);
+        ::HeapFree(::GetProcessHeap(), 0, thread->items);
+        ::HeapFree(::GetProcessHeap(), 0, thread);
+    }
+    static void Free() {
+        if (s_slot != TLS_OUT_OF_INDEXES)
+            ::TlsFree(std::exchange(s_slot, TLS_OUT_OF_INDEXES));
+    }
+};
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
+    if (reason == DLL_THREAD_DETACH || reason == DLL_PROCESS_DETACH)
+        WLFaultUndo::ThreadRecords::End();
+    if (reason == DLL_PROCESS_DETACH)
+        WLFaultUndo::ThreadRecords::Free();
+    return TRUE;
 }
 
-void WLFaultUndo::DropAbandoned(const WLFaultUndo* step, const void* stack) {
-    DropBelow(stack);
+void WLFaultUndo::Grow(Thread& thread) {
+    auto* grown =
+        static_cast<Item*>(::HeapReAlloc(::GetProcessHeap(), 0, thread.items, sizeof(Item) * thread.capacity * 2));
+    if (!grown)
+        OutOfMemory();
+    thread.items = grown;
+    thread.capacity *= 2;
+}
+
+void WLFaultUndo::UndoInnermost(Thread& thread) {
+    const Item item = thread.items[--thread.count];
+    if (!item.IsStep())
+        return;
+    // The step may end itself, and a fault inside it must not keep the steps after it from running.
+    const auto* step = reinterpret_cast<const WLFaultUndo*>(item.place);
+    CallCatchingFaults(step->m_undo, step->m_context, LogStepFault);
+}
+
+WLFaultUndo* WLFaultUndo::Innermost() {
+    const Thread& thread = ThisThread();
+    const std::uintptr_t floor = LiveFloor();
+    for (unsigned index = thread.count; index-- > 0;) {
+        if (const Item& item = thread.items[index]; item.IsStep() && item.place >= floor)
+            return reinterpret_cast<WLFaultUndo*>(item.place);
+    }
+    return nullptr;
+}
+
+#ifdef _WIN64
+
+std::uintptr_t WLFaultUndo::LiveFloor() {
+    return StackPointer();
+}
+
+void WLFaultUndo::DropBelow(Thread& thread, std::uintptr_t mark) {
+    while (thread.count && thread.items[thread.count - 1].place < mark)
+        --thread.count;
+}
+
+void WLFaultUndo::DropAbandoned(Thread& thread, std::uintptr_t place, std::uintptr_t stack) {
+    DropBelow(thread, stack);
     // A step recorded where a new one is being made is gone, as a host that lands in the frame that called makes the
     // same call again in the same places; so is every step recorded after it, whose life lay inside its own.
-    const auto place = reinterpret_cast<std::uintptr_t>(step);
-    for (unsigned depth = s_depth; depth-- > 0 && reinterpret_cast<std::uintptr_t>(s_steps[depth]) <= place;) {
-        if (s_steps[depth] == step) {
-            s_depth = depth;
+    for (unsigned index = thread.count; index-- > 0 && thread.items[index].place <= place;) {
+        if (thread.items[index].place == place) {
+            thread.count = index;
             return;
         }
     }
 }
 
-const WLFaultUndo* WLFaultUndo::UndoInnermost() {
-    const WLFaultUndo* step = s_steps[--s_depth];
-    // The step may end itself, and a fault inside it must not keep the steps after it from running.
-    CallCatchingFaults(step->m_undo, step->m_context, LogStepFault);
-    return step;
-}
-
 void WLFaultUndo::UndoBackTo(const void* mark) {
-    while (s_depth && (!mark || IsDeeper(s_steps[s_depth - 1], mark)))
-        UndoInnermost();
+    Thread& thread = ThisThread();
+    while (thread.count && (!mark || thread.items[thread.count - 1].place < reinterpret_cast<std::uintptr_t>(mark)))
+        UndoInnermost(thread);
 }
-
-void WLFaultUndo::UndoThrough(const WLFaultUndo* step) {
-    // A step that a filter has run already is no longer on the chain.
-    if (step->m_depth >= s_depth || s_steps[step->m_depth] != step)
-        return;
-    while (UndoInnermost() != step) {
-    }
-}
-
-#ifdef _WIN64
 
 extern "C" [[gnu::used]] EXCEPTION_DISPOSITION wl_on_unwind(EXCEPTION_RECORD* record, void* frame, CONTEXT*, void*) {
     if (record->ExceptionFlags & EXCEPTION_UNWINDING)
@@ -178,7 +226,7 @@ wl_call_guarded:
 )");
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
-    DropBelow(__builtin_frame_address(0));  // nothing of the call is under way yet
+    DropBelow(ThisThread(), reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));  // nothing of it is made yet
     return wl_call_guarded(function, context, onFault);
 }
 
@@ -186,7 +234,7 @@ void WLFaultUndo::UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATC
     // GCC's own exceptions, thrown or forced, end the frames with their destructors.
     constexpr DWORD kGccExceptionMask = 0xF0FFFFFF, kGccException = 0x20474343;
     const DWORD flags = record->ExceptionFlags;
-    if (!s_depth || !(flags & EXCEPTION_UNWINDING) || (flags & EXCEPTION_TARGET_UNWIND) ||
+    if (!ThisThread().count || !(flags & EXCEPTION_UNWINDING) || (flags & EXCEPTION_TARGET_UNWIND) ||
         (record->ExceptionCode & kGccExceptionMask) == kGccException)
         return;
     // The frame's steps lie below the stack pointer of its caller.
@@ -202,17 +250,13 @@ void WLFaultUndo::UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATC
 
 namespace {
 
-WLFaultUndo::HandlerEntry::Listed g_firstListed[kFirstCapacity];
-
 /// A guard's entry in the thread's list of exception handlers, followed by what it needs to go on after a fault.
 struct GuardFrame : WLFaultUndo::HandlerEntry {
     /// `frame` is the top of the guard's own frame, which holds no other entry.
-    GuardFrame(OnFault onFault, const void* frame) : HandlerEntry(OnException, frame), onFault(onFault) {}
+    GuardFrame(OnFault onFault, const void* frame)
+        : HandlerEntry(OnException, reinterpret_cast<std::uintptr_t>(frame), false), onFault(onFault) {}
     /// A guard never runs early, so whatever a deeper frame left in the list goes with it.
-    ~GuardFrame() {
-        __writefsdword(kHandlerList, outer);
-        Unlisted();
-    }
+    ~GuardFrame() { __writefsdword(kHandlerList, outer); }
     GuardFrame(const GuardFrame&) = delete;
     GuardFrame& operator=(const GuardFrame&) = delete;
 
@@ -220,7 +264,7 @@ struct GuardFrame : WLFaultUndo::HandlerEntry {
         auto* frame = static_cast<GuardFrame*>(static_cast<HandlerEntry*>(entry));
         EXCEPTION_POINTERS fault = {record, context};
         if (record->ExceptionFlags & EXCEPTION_UNWIND) {
-            frame->Unlisted();
+            frame->Unwound();
             return ExceptionContinueSearch;
         }
         if (FilterFault(&fault, frame, frame->onFault) == EXCEPTION_CONTINUE_SEARCH)
@@ -235,46 +279,113 @@ struct GuardFrame : WLFaultUndo::HandlerEntry {
     void* jumpBuffer[5] = {};
 };
 
-}  // namespace
-
-WLFaultUndo::HandlerEntry::Listed* WLFaultUndo::HandlerEntry::s_list = g_firstListed;
-unsigned WLFaultUndo::HandlerEntry::s_listed = 0;
-unsigned WLFaultUndo::HandlerEntry::s_listCapacity = kFirstCapacity;
-
-void WLFaultUndo::HandlerEntry::GrowList() {
-    GrowRecord(s_list, s_listCapacity, g_firstListed);
+/// A word of the thread's information block, read so that the compiler takes the offset for no object's bounds.
+DWORD ThreadWord(DWORD offset) {
+    DWORD word;
+    __asm__("movl %%fs:(%1), %0" : "=r"(word) : "r"(offset));
+    return word;
 }
 
-DWORD WLFaultUndo::HandlerEntry::OuterOfAbandoned(DWORD head, std::uintptr_t gone, std::uintptr_t self) {
-    // The library's entries that lie below the mark were linked in turn over the one before, so the outermost of them
-    // had linked over what lies outside them all: live, unless a host's own abandoned entry lies there.
-    while (s_listed && s_list[s_listed - 1].entry < gone)
-        head = s_list[--s_listed].outer;
-    // An entry recorded where a new one is being made is gone, as a host that lands in the frame that called makes
-    // the same call again in the same places; so is every entry recorded after it, whose life lay inside its own.
-    for (unsigned place = self ? s_listed : 0; place-- > 0;) {
-        if (s_list[place].entry == self) {
-            s_listed = place;
-            return s_list[place].outer;
-        }
+DWORD HandlerListHead() {
+    return __readfsdword(WLFaultUndo::HandlerEntry::kHandlerList);
+}
+
+}  // namespace
+
+std::uintptr_t WLFaultUndo::LiveFloor() {
+    return std::max<std::uintptr_t>(HandlerListHead(), StackPointer());
+}
+
+void WLFaultUndo::HandlerEntry::DropBelow(Thread& thread, std::uintptr_t mark) {
+    while (thread.count) {
+        const unsigned carrier = Carrier(thread, thread.count - 1);
+        if (thread.items[carrier].place >= mark)
+            return;
+        thread.count = carrier;
     }
+}
+
+std::uintptr_t WLFaultUndo::HandlerEntry::MendHead(Thread& thread, std::uintptr_t floor, std::uintptr_t place) {
+    unsigned first = thread.count;
+    while (first && thread.items[Carrier(thread, first - 1)].place < floor)
+        first = Carrier(thread, first - 1);
+    // An item recorded where a new entry is being made is gone, as a host that lands in the frame that called makes
+    // the same call again in the same places, and so is every item recorded after it: they lay inside its life. It
+    // lies below the frames' entries outside, past the riders of its own frame.
+    for (unsigned index = first; place && index-- > 0;) {
+        const Item& item = thread.items[index];
+        if (item.place == place) {
+            first = Carrier(thread, index);
+            break;
+        }
+        if (item.listed && item.place > place)
+            break;
+    }
+    // The gone entries were linked in turn over the one before, so the outermost of them had linked over what lies
+    // outside them all: live, unless a host's own abandoned entry lies there.
+    std::uintptr_t head = HandlerListHead();
+    if (first < thread.count && thread.items[first].listed)
+        head = thread.items[first].outer;
+    thread.count = first;
+    __writefsdword(kHandlerList, head);
     return head;
 }
 
-void WLFaultUndo::HandlerEntry::LinkOverAbandoned(std::uintptr_t gone) {
-    outer = OuterOfAbandoned(outer, gone, reinterpret_cast<std::uintptr_t>(this));
-    Link();
+void WLFaultUndo::HandlerEntry::MendForWayIn(std::uintptr_t floor) {
+    Thread& thread = ThisThread();
+    std::uintptr_t head = HandlerListHead();
+    if (head < floor)
+        head = MendHead(thread, floor, 0);
+    DropBelow(thread, std::max(head, floor));
 }
 
-void WLFaultUndo::HandlerEntry::PassAbandoned(const void* gone) {
-    const DWORD head = __readfsdword(kHandlerList);
-    const auto mark = reinterpret_cast<std::uintptr_t>(gone);
-    if (head < mark)
-        __writefsdword(kHandlerList, OuterOfAbandoned(head, mark, 0));
+unsigned WLFaultUndo::HandlerEntry::Carrier(const Thread& thread, unsigned index) {
+    while (index > 0 && !thread.items[index].listed)
+        --index;
+    return index;
+}
+
+void WLFaultUndo::UndoBackTo(const void* mark) {
+    Thread& thread = ThisThread();
+    const std::uintptr_t bound = mark ? reinterpret_cast<std::uintptr_t>(mark) : UINTPTR_MAX;
+    unsigned first = thread.count;
+    while (first && thread.items[first - 1].place < bound)
+        --first;
+    if (first == thread.count)
+        return;
+
+    // The live entries are those that the list leads to from its head; those of the record that it does not lead to
+    // lay in frames abandoned without unwinding, and so do their riders.
+    const std::uintptr_t low = ThreadWord(offsetof(NT_TIB, StackLimit));
+    const std::uintptr_t high = std::min<std::uintptr_t>(bound, ThreadWord(offsetof(NT_TIB, StackBase)));
+    for (auto* entry = reinterpret_cast<const HandlerEntry*>(HandlerListHead());;
+         entry = reinterpret_cast<const HandlerEntry*>(entry->outer)) {
+        if (const auto place = reinterpret_cast<std::uintptr_t>(entry); place < low || place >= high)
+            break;
+        if (entry->handler != &OnUnwind && entry->handler != &GuardFrame::OnException)
+            continue;
+        if (const unsigned index = entry->index; index >= first && index < thread.count &&
+                                                 thread.items[index].place == reinterpret_cast<std::uintptr_t>(entry))
+            thread.items[index].reached = true;
+    }
+    unsigned kept = first;
+    bool carrierReached = false;
+    for (unsigned index = first; index < thread.count; ++index) {
+        Item item = thread.items[index];
+        if (item.listed)
+            carrierReached = item.reached;
+        if (!carrierReached)
+            continue;
+        item.reached = false;
+        reinterpret_cast<HandlerEntry*>(item.place)->index = kept;
+        thread.items[kept++] = item;
+    }
+    thread.count = kept;
+    while (thread.count > first)
+        UndoInnermost(thread);
 }
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
-    DropBelow(__builtin_frame_address(0));  // nothing of the call is under way yet
     GuardFrame frame(onFault, __builtin_frame_address(0));
     if (__builtin_setjmp(frame.jumpBuffer))
         return false;
@@ -283,34 +394,57 @@ bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnF
 }
 
 EXCEPTION_DISPOSITION WLFaultUndo::OnUnwind(EXCEPTION_RECORD* record, void* entry, CONTEXT*, void*) {
-    if (record->ExceptionFlags & EXCEPTION_UNWIND) {
-        static_cast<const HandlerEntry*>(entry)->Unlisted();
-        UndoThrough(static_cast<const WLFaultUndo*>(entry));
-    }
+    if (!(record->ExceptionFlags & EXCEPTION_UNWIND))
+        return ExceptionContinueSearch;
+    Thread& thread = ThisThread();
+    const unsigned index = static_cast<const HandlerEntry*>(entry)->index;
+    if (index >= thread.count || thread.items[index].place != reinterpret_cast<std::uintptr_t>(entry))
+        return ExceptionContinueSearch;  // a filter has run it
+    // What the record holds after its riders lay in frames that this unwinding has passed already, or abandoned.
+    unsigned end = index + 1;
+    while (end < thread.count && !thread.items[end].listed)
+        ++end;
+    thread.count = end;
+    while (thread.count > index)
+        UndoInnermost(thread);
     return ExceptionContinueSearch;
 }
 
 #endif
 
 void WLFaultUndo::CallFromSystem(void (*function)(void*), void* context) {
-    // Nothing of this call is under way yet, so a step deeper than here was left by frames abandoned without
-    // unwinding: its frame is gone, and it is neither run nor followed.
-    DropBelow(__builtin_frame_address(0));
-#ifndef _WIN64
-    HandlerEntry::PassAbandoned(__builtin_frame_address(0));
+    // Nothing of this call is made yet, so whatever lies in its frame or below was left by frames abandoned without
+    // unwinding: it is neither run nor followed.
+    const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+#ifdef _WIN64
+    DropBelow(ThisThread(), frame);
+#else
+    HandlerEntry::MendForWayIn(frame);
 #endif
-    // Whatever the call leaves, the steps outside it are as they were. Those that ran meanwhile stay off the chain.
+    // A way in holds nothing of its own, so it leaves the record, and on x86 the list, as it found them, whatever
+    // the call left. What ran meanwhile stays off the record.
     const struct Restoring {
         ~Restoring() {
-            if (mark < depth)
-                depth = mark;
+            if (count < thread.count)
+                thread.count = count;
+#ifndef _WIN64
+            __writefsdword(HandlerEntry::kHandlerList, head);
+#endif
         }
-        unsigned& depth;
-        unsigned mark;
-    } restoring{s_depth, s_depth};
+        Thread& thread;
+        unsigned count;
+#ifndef _WIN64
+        DWORD head;
+#endif
+    } restoring{ThisThread(), ThisThread().count
+#ifndef _WIN64
+                ,
+                HandlerListHead()
+#endif
+    };
 #ifdef _WIN64
     wl_call_unwinding(function, context);
 #else
-    function(context);  // each step inside is an entry of the handlers' list
+    function(context);  // each step inside is an entry of the handlers' list, or rides on one
 #endif
 }

@@ -50,6 +50,7 @@ class QUILLET_API IWSCtrlSet : public CImOQuery {
         int m_boundary;  ///< the index between the visited and the unvisited children
         bool m_backwards;
         bool m_done = false;
+        /// Last, and by `Destroy<Walker>`: the set finds its passes under way by this step (`InnermostLiveWalker`).
         wnd_lib::WLFaultUndo m_undo{wnd_lib::WLFaultUndo::Destroy<Walker>, this};
     };
 
@@ -106,7 +107,8 @@ protected:
 
 private:
     Walker* InnermostLiveWalker(const Walker* besides = nullptr) const;
-    Walker* LiveWalkers() { return m_walkers = InnermostLiveWalker(); }
+    /// Forgets a pass abandoned without unwinding that the set still names, and answers the innermost pass under way.
+    Walker* RefreshWalkers() { return m_walkers = InnermostLiveWalker(); }
 
     std::vector<CWSCtrl> m_children;
     Walker* m_walkers = nullptr;  ///< the innermost pass under way, or one abandoned without unwinding

@@ -24,7 +24,8 @@ namespace wnd_lib {
 /// unwinding passes the frame, innermost step first. That holds however the frame was entered: through one of the
 /// library's window procedures or timers, from a host's own timer procedure, window procedure or handler, or from a
 /// host's call-back that the library called. Nothing is asked of the host:
-/// - on x86 each step is itself an entry of the thread's list of exception handlers, so the unwinding calls it;
+/// - on x86 each step is itself an entry of the thread's list of exception handlers, or rides on one (below), so the
+///   unwinding calls it;
 /// - on x64 the unwinding calls the handler of every frame of the library that holds a step, and that handler runs the
 ///   steps of the frame and of the frames inside it (`UndoUnwoundFrame`). A host's own steps, in frames of the host's,
 ///   run when the unwinding goes on to a frame of the library or a way in (`CallFromSystem`) outside them.
@@ -32,57 +33,70 @@ namespace wnd_lib {
 /// A step that faults itself is logged, and the steps after it run all the same. A step runs once: where a filter has
 /// run it early (`UndoBackTo`), as the hook's fault guard does, the unwinding passes it by.
 ///
-/// A handler that abandons frames without unwinding them, as `__builtin_longjmp` out of a filter does, leaves their
-/// steps, and on x86 their entries, where nothing live can be: below the stack pointer. The first step, entry, guard
-/// or way in that the library makes above them takes them for gone, without reading them, since they may have been
-/// written over: their steps never run, and what they held stays held. It links itself to what lay outside them, so
-/// that the library's guards catch again and a later fault runs the steps of its own frames once each, whoever
-/// catches it. On x86 the thread's list of handlers comes back mended when that entry leaves it, or when a frame of
-/// the library that the abandoned frames lay inside returns, as far as the abandoned entries were the library's; an
-/// abandoned entry of the host's own stays in the list. A guard (`CallCatchingFaults`) and a way in hold no other entry
-/// in their own frames, so they take every entry there for gone too; an entry made where an abandoned one lay takes
-/// that one, and the entries linked inside it, for gone; and an entry that links over a live head takes the library's
-/// entries below it for gone, as a host's frame with a record of its own (`__try`) leaves them when it puts the list
-/// back over them. So a host may land in the frame that called the library and call a guard or the same call again
-/// from there. A plain call of the library from the landing's frame that takes another path may find an abandoned
-/// entry inside its own frames, which it cannot tell from a live one of the same frame: it links over it, and leaves it
-/// as the list's head when it returns, until the library is next entered above it. On x86 a host keeps the list sound
-/// by putting it back at its landing as it was where it set the landing, or by unwinding (the C runtime's `longjmp`, a
-/// C++ throw, `__try`):
+/// Threads. Each thread keeps its own steps, as the system keeps each thread's own list of handlers: a guard, a way in
+/// and the steps may be used on any thread, and one thread's neither sees nor changes another's. The rest of the
+/// library stays on the user-interface thread. A step lives on its own thread's stack, and only there: their order in
+/// the stack is the order in which they are run. A step gives back, unlinks and ends what its frame had opened, and
+/// tells no listener about it; letting go of a popup may still make the system activate the window below, and of a
+/// host's object, run its destructor.
+///
+/// Frames abandoned without unwinding, as `__builtin_longjmp` out of a filter leaves them, hold steps that must never
+/// run, since their memory may have been written over. How the library tells them from live ones follows from how it
+/// keeps the steps. Each thread has a record, kept off the stack so that it outlives such frames: its steps and, on
+/// x86, its guards' entries, in the order they were made, until they end or a rule below takes them for gone.
+/// - On x86 a new entry that lies below the head of the thread's list of handlers is linked over it. One that lies
+///   above the head stays out of the list and rides on the head, which then is an earlier step of its own frame: it
+///   runs with that step, before it. So the list runs from deeper to shallower places, and no live entry lies below a
+///   live head or below the stack pointer.
+/// - Hence a head is gone when it lies below the stack pointer, or where an entry is being made, or below the top of a
+///   guard's or a way in's own frame, which holds no other entry; the library then puts back what the outermost gone
+///   entry had linked over, as the record holds it, and links over that. Every item of the record that lies (or whose
+///   carrier lies) below a live head is gone, and goes unrun as the next entry is made, without being read.
+/// - A filter reaches the live entries by following the list from its head; of the record's items deeper than the
+///   guard it runs those that it reached and their riders, and drops the rest. An entry that the unwinding passes runs
+///   its riders and itself; what the record holds after them lay in frames that the unwinding has passed already, or
+///   that were abandoned.
+/// - On x64 there is no such list. A step made below the innermost one takes nothing for gone; one made as deep or
+///   deeper takes the steps below the stack pointer for gone, and one recorded where it is being made, with those
+///   after it. A guard and a way in take every step in their own frames for gone.
+///
+/// What a host must do on x86 when it abandons frames: put the thread's list back at its landing as it was where it
+/// set the landing, or unwind (the C runtime's `longjmp`, a C++ throw, `__try`):
 ///
 ///     auto* const thread = reinterpret_cast<NT_TIB*>(NtCurrentTeb());
 ///     EXCEPTION_REGISTRATION_RECORD* const handlers = thread->ExceptionList;  // where the landing is set
 ///     if (__builtin_setjmp(landing))
 ///         thread->ExceptionList = handlers;  // first thing at the landing
 ///
-/// A `setjmp` taken while an abandoned entry led the list asks its `longjmp` to unwind to a frame that is gone, which
-/// the system refuses (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list above it, the library's
-/// included. The library tells the abandoned frames only by where they lie: where a host goes on deeper than they lay
-/// before it calls the library again, its live frames lie over them, and until the library is next entered above them
-/// they look live to it, so that a fault unwound past them in that time reaches them.
-///
-/// Steps live on the user-interface thread's stack, and only there: their order in the stack is the order in which
-/// they are run. A step gives back, unlinks and ends what its frame had opened, and tells no listener about it; letting
-/// go of a popup may still make the system activate the window below, and of a host's object, run its destructor.
+/// Then nothing of the abandoned frames is run or read, whatever the host calls first. Without it the list's head
+/// stays in the abandoned frames, every later exception is dispatched into them, and the rules above mend the list only
+/// where they can tell: a guard, a way in, or the same call again from the landing's frame. A plain call from there
+/// that takes another path may find an abandoned entry inside its own frames, which it cannot tell from a live one of
+/// the same frame: it links over it or rides on it, and leaves it as the list's head when it returns. A `setjmp` taken
+/// while an abandoned entry led the list asks its `longjmp` to unwind to a frame that is gone, which the system refuses
+/// (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list above it.
 class TAVLON_API WLFaultUndo {
 public:
     using Step = void (*)(void* context);
 
-    WLFaultUndo(Step undo, void* context) : m_undo(undo), m_context(context), m_depth(Push(this)) {
+    WLFaultUndo(Step undo, void* context) : m_undo(undo), m_context(context) {
 #ifdef QUILLET_CHECKED
         const auto* stack = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
         if (this < stack->StackLimit || this >= stack->StackBase)
             __builtin_trap();  // a step elsewhere would be run out of the order of the frames
 #endif
+#ifdef _WIN64
+        m_index = Push(this);
+#endif
     }
-    ~WLFaultUndo() {
-        if (m_depth < s_depth)
-            s_depth = m_depth;
-    }
+#ifdef _WIN64
+    ~WLFaultUndo() { ThisThread().EndAt(m_index, this); }
+#endif
     WLFaultUndo(const WLFaultUndo&) = delete;
     WLFaultUndo& operator=(const WLFaultUndo&) = delete;
 
-    /// The step that ends an `Owner` as its scope would have: `WLFaultUndo m_undo{Destroy<Owner>, this};`.
+    /// The step that ends an `Owner` as its scope would have: `WLFaultUndo m_undo{Destroy<Owner>, this};`. Its address
+    /// marks the step as one that ends an `Owner`, which is how `InnermostOwner` finds it.
     template <class Owner>
     static void Destroy(void* owner) {
         std::destroy_at(static_cast<Owner*>(owner));
@@ -95,26 +109,31 @@ public:
         return {[](void* place) { *static_cast<Local*>(place) = Local(); }, &local};
     }
 
-    /// The innermost step under way; null when there is none.
-    static WLFaultUndo* Innermost() { return s_depth ? s_steps[s_depth - 1] : nullptr; }
-    /// The innermost step under way that ends an `Owner` as its scope would have and that `accept(owner)` takes; null
-    /// when there is none. A step of frames abandoned without unwinding is under way no more once it is dropped, so
-    /// this tells a live `Owner` from one whose frame is gone, without reading the frame.
+    /// The innermost step of this thread under way; null when there is none.
+    static WLFaultUndo* Innermost();
+    /// The innermost step of this thread under way that ends an `Owner` as its scope would have (`Destroy<Owner>`) and
+    /// that `accept(owner)` takes; null when there is none. A step of frames abandoned without unwinding is not under
+    /// way, so this tells a live `Owner` from one whose frame is gone, without reading the frame.
     template <class Owner, class Accept>
     static Owner* InnermostOwner(Accept accept) {
-        for (unsigned depth = s_depth; depth-- > 0;) {
-            if (const WLFaultUndo* step = s_steps[depth]; step->m_undo == &Destroy<Owner>) {
+        const Thread& thread = ThisThread();
+        const std::uintptr_t floor = LiveFloor();
+        for (unsigned index = thread.count; index-- > 0;) {
+            const Item& item = thread.items[index];
+            if (!item.IsStep() || item.place < floor)
+                continue;
+            if (const auto* step = reinterpret_cast<const WLFaultUndo*>(item.place); step->m_undo == &Destroy<Owner>) {
                 if (auto* owner = static_cast<Owner*>(step->m_context); accept(*owner))
                     return owner;
             }
         }
         return nullptr;
     }
-    /// Runs every step that lies deeper in the stack than `mark`, innermost first: the steps of the frames that a
-    /// fault cuts short when it is caught in the frame that holds `mark`, or those inside the step `mark`. A null mark
-    /// runs every step. A host's filter need not call it, since the unwinding runs the steps; one that does, with
-    /// `const void* mark = Innermost();` taken before the call, runs them while the frames are still in place, and the
-    /// unwinding that follows finds nothing more to run.
+    /// Runs every step of this thread that lies deeper in the stack than `mark`, innermost first: the steps of the
+    /// frames that a fault cuts short when it is caught in the frame that holds `mark`, or those inside the step
+    /// `mark`. A null mark runs every step. A host's filter need not call it, since the unwinding runs the steps; one
+    /// that does, with `const void* mark = Innermost();` taken before the call, runs them while the frames are still in
+    /// place, and the unwinding that follows finds nothing more to run.
     static void UndoBackTo(const void* mark);
 
     /// Calls `function(context)` as a way into the library from the system. Steps left below it by frames abandoned
@@ -127,100 +146,73 @@ public:
     static bool CallCatchingFaults(void (*function)(void*), void* context,
                                    void (*onFault)(const EXCEPTION_POINTERS*) = nullptr);
 
+    /// How the library's entry routine lets each thread's record go as the thread ends.
+    struct ThreadRecords;
+
 #ifdef _WIN64
     /// What the C++ handler of each of the library's frames does first: while a fault's unwinding passes the frame,
     /// runs the steps that it and the frames inside it hold.
     static void UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATCHER_CONTEXT* dispatch);
 #endif
 
-#ifndef _WIN64
-    /// An entry of the thread's list of exception handlers, which the library's own frames link while they live. The
-    /// list runs from deeper to shallower places in the stack, so an entry that lies above the list's head stays out
-    /// of it. Only a step later in the same frame as the head's step lies there, and the head's step runs it first.
-    /// A head below the stack pointer belongs to frames abandoned without unwinding, and the entry links itself over
-    /// what lay outside the library's abandoned entries.
-    struct TAVLON_API HandlerEntry {
-        using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
-
-        explicit HandlerEntry(Handler handler) : outer(__readfsdword(kHandlerList)), handler(handler) {
-            const auto stack = reinterpret_cast<std::uintptr_t>(StackPointer());
-            if (reinterpret_cast<DWORD>(this) < outer)
-                Link();
-            else if (outer < stack || outer == reinterpret_cast<DWORD>(this))
-                LinkOverAbandoned(stack);
-        }
-        /// An entry at the top of a frame that holds no other entry, such as a guard's, below which no live entry lies.
-        HandlerEntry(Handler handler, const void* frame) : outer(__readfsdword(kHandlerList)), handler(handler) {
-            const auto top = reinterpret_cast<std::uintptr_t>(frame);
-            if (outer < top || outer == reinterpret_cast<DWORD>(this))
-                LinkOverAbandoned(top);
-            else if (reinterpret_cast<DWORD>(this) < outer)
-                Link();
-        }
-        /// An entry whose step a filter or another step's unwinding has run, while the list went on further in,
-        /// leaves the list as it is: the unwinding takes it out. A head below the stack pointer was left by frames
-        /// inside this one that were abandoned without unwinding, so the entry puts back what lay outside it.
-        ~HandlerEntry() {
-            const DWORD head = __readfsdword(kHandlerList);
-            if (head == reinterpret_cast<DWORD>(this) || head < reinterpret_cast<std::uintptr_t>(StackPointer())) {
-                __writefsdword(kHandlerList, outer);
-                Unlisted();
-            }
-        }
-        HandlerEntry(const HandlerEntry&) = delete;
-        HandlerEntry& operator=(const HandlerEntry&) = delete;
-
-        /// What the entry's handler tells when the unwinding takes it out of the list.
-        void Unlisted() const {
-            if (place < s_listed)
-                s_listed = place;
-        }
-
-        /// Where the thread's list of handlers begins below `gone`, in frames abandoned without unwinding, puts back
-        /// what lay outside the library's entries there: for a way in, whose frame holds no entry of its own.
-        static void PassAbandoned(const void* gone);
-
-        static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
-        /// The place of an entry that stayed out of the list, which takes nothing off the record.
-        static constexpr unsigned kNeverListed = ~0U;
-
-        DWORD outer;
-        Handler handler;
-        unsigned place = kNeverListed;  ///< in the record of the library's listed entries
-
-        /// Where a listed entry lies, and what it linked over: kept off the stack, so that it outlives the entry.
-        struct Listed {
-            DWORD entry;
-            DWORD outer;
-        };
-
-    private:
-        void Link() {
-            // No live entry lies below a live head: these were left by frames that a host abandoned and then put the
-            // list back over.
-            while (s_listed && s_list[s_listed - 1].entry < outer)
-                --s_listed;
-            if (s_listed == s_listCapacity)
-                GrowList();
-            place = s_listed;
-            s_list[s_listed++] = {reinterpret_cast<DWORD>(this), outer};
-            __writefsdword(kHandlerList, reinterpret_cast<DWORD>(this));
-        }
-        void LinkOverAbandoned(std::uintptr_t gone);
-        /// Takes the library's entries that lie below `gone`, or from one where `self` lies on, off the record, and
-        /// answers what the outermost of them had linked over; `head` when there is none.
-        static DWORD OuterOfAbandoned(DWORD head, std::uintptr_t gone, std::uintptr_t self);
-        static void GrowList();
-
-        static Listed* s_list;
-        static unsigned s_listed;
-        static unsigned s_listCapacity;
-    };
-#endif
-
 private:
-    static void* StackPointer() {
-        void* stack;
+    /// One step or, on x86, a guard's entry, in its thread's record.
+    struct Item {
+        std::uintptr_t place;
+#ifndef _WIN64
+        DWORD outer;   ///< what a listed entry linked over
+        bool listed;   ///< else it rides on the listed item before it in the record
+        bool isStep;   ///< else a guard's entry
+        bool reached;  ///< by a filter that follows the list, while it runs
+        bool IsStep() const { return isStep; }
+#else
+        bool IsStep() const { return true; }
+#endif
+    };
+    /// What the undo keeps of one thread.
+    struct Thread {
+        Item* items;
+        unsigned count;
+        unsigned capacity;
+
+        unsigned Append(const Item& item) {
+            if (count == capacity) [[unlikely]]
+                Grow(*this);
+            items[count] = item;
+            return count++;
+        }
+        /// The item at `index` ends, with whatever the record holds after it, if it is still there.
+        void EndAt(unsigned index, const void* place) {
+            if (index < count && items[index].place == reinterpret_cast<std::uintptr_t>(place))
+                count = index;
+        }
+    };
+    static void Grow(Thread& thread);
+
+    /// The thread's record lives in a slot of the thread's environment block, read in one instruction.
+    static constexpr unsigned kFastSlots = TLS_MINIMUM_AVAILABLE;
+#ifdef _WIN64
+    static constexpr unsigned kFastSlotsAt = 0x1480;
+#else
+    static constexpr unsigned kFastSlotsAt = 0xE10;
+#endif
+    static Thread& ThisThread() {
+        if (const DWORD slot = s_slot; slot < kFastSlots) {
+#ifdef _WIN64
+            if (auto* thread = reinterpret_cast<Thread*>(__readgsqword(kFastSlotsAt + slot * sizeof(void*))))
+                return *thread;
+#else
+            if (auto* thread = reinterpret_cast<Thread*>(__readfsdword(kFastSlotsAt + slot * sizeof(void*))))
+                return *thread;
+#endif
+        }
+        return SlowThread();
+    }
+    /// Finds or makes the record of a thread whose slot is not at hand.
+    static Thread& SlowThread();
+
+    static std::uintptr_t StackPointer() {
+        std::uintptr_t stack;
 #ifdef _WIN64
         __asm__("mov %%rsp, %0" : "=r"(stack));
 #else
@@ -228,40 +220,94 @@ private:
 #endif
         return stack;
     }
-    /// The innermost step lies above a new one unless frames abandoned without unwinding left theirs, or an earlier
-    /// step of the same frame happens to lie lower.
-    static unsigned Push(WLFaultUndo* step) {
-        if (s_depth && reinterpret_cast<std::uintptr_t>(s_steps[s_depth - 1]) <= reinterpret_cast<std::uintptr_t>(step))
-            DropAbandoned(step, StackPointer());
-        if (s_depth == s_capacity)
-            Grow();
-        s_steps[s_depth] = step;
-        return s_depth++;
-    }
-    /// Takes the steps that lie deeper than `mark` off the chain unrun.
-    static void DropBelow(const void* mark);
-    /// Takes the steps of abandoned frames off the chain unrun, as a new `step` is made with the stack pointer at
-    /// `stack`: those below it, and one recorded where `step` lies with those after it.
-    static void DropAbandoned(const WLFaultUndo* step, const void* stack);
-    static void Grow();
-    /// Takes the innermost step off the chain and runs it, answering which it was.
-    static const WLFaultUndo* UndoInnermost();
-    /// Runs the steps inside `step` and then `step`, if it is still on the chain.
-    static void UndoThrough(const WLFaultUndo* step);
+    /// Items that lie below this are gone: no live one lies below the stack pointer, nor on x86 below a live head of
+    /// the thread's list of handlers.
+    static std::uintptr_t LiveFloor();
+    /// Takes the innermost item off the record and runs it, if it is a step.
+    static void UndoInnermost(Thread& thread);
 
-#ifndef _WIN64
+#ifdef _WIN64
+    static unsigned Push(const WLFaultUndo* step) {
+        Thread& thread = ThisThread();
+        const auto place = reinterpret_cast<std::uintptr_t>(step);
+        if (thread.count && thread.items[thread.count - 1].place <= place) [[unlikely]]
+            DropAbandoned(thread, place, StackPointer());
+        return thread.Append({place});
+    }
+    /// Takes the steps that lie deeper than `mark` off the record unrun.
+    static void DropBelow(Thread& thread, std::uintptr_t mark);
+    /// Takes the steps of abandoned frames off the record unrun, as one is made at `place` with the stack pointer at
+    /// `stack`: those below the stack pointer, and one recorded where it lies with those after it.
+    static void DropAbandoned(Thread& thread, std::uintptr_t place, std::uintptr_t stack);
+
+    unsigned m_index;  ///< in the thread's record
+#else
+
+public:
+    /// An entry of the thread's list of exception handlers, made by a step or a guard, and recorded with its thread's
+    /// items.
+    struct TAVLON_API HandlerEntry {
+        using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, void* entry, CONTEXT*, void*);
+
+        /// No live entry lies below `floor`: the stack pointer, or the top of a frame that holds no other entry.
+        HandlerEntry(Handler handler, std::uintptr_t floor, bool isStep) : handler(handler) {
+            Thread& thread = ThisThread();
+            const auto place = reinterpret_cast<std::uintptr_t>(this);
+            std::uintptr_t head = __readfsdword(kHandlerList);
+            if (head < floor || head == place) [[unlikely]]
+                head = MendHead(thread, floor, place);
+            if (const std::uintptr_t live = head < floor ? floor : head;
+                thread.count && thread.items[thread.count - 1].place < live) [[unlikely]]
+                DropBelow(thread, live);
+            const bool listed = place < head;
+            outer = head;
+            index = thread.Append({place, outer, listed, isStep, false});
+            if (listed)
+                __writefsdword(kHandlerList, place);
+        }
+        /// Takes itself out of the list, and puts back what it linked over where it finds a head below the stack
+        /// pointer, left by frames inside its own that were abandoned without unwinding.
+        ~HandlerEntry() {
+            const DWORD head = __readfsdword(kHandlerList);
+            if (head == reinterpret_cast<DWORD>(this) || head < StackPointer())
+                __writefsdword(kHandlerList, outer);
+            ThisThread().EndAt(index, this);
+        }
+        HandlerEntry(const HandlerEntry&) = delete;
+        HandlerEntry& operator=(const HandlerEntry&) = delete;
+
+        /// What the entry's handler does when the unwinding takes it out of the list.
+        void Unwound() const { ThisThread().EndAt(index, this); }
+
+        /// Where the thread's list begins below `floor`, the top of a way in's frame, takes the gone entries off the
+        /// record and writes what lay outside them as the list's head; then drops the record's items below the head.
+        static void MendForWayIn(std::uintptr_t floor);
+
+        static constexpr DWORD kHandlerList = offsetof(NT_TIB, ExceptionList);
+
+        DWORD outer;
+        Handler handler;
+        unsigned index;  ///< in the thread's record
+
+    private:
+        /// The head is gone: takes the record's gone items off it, those whose carrier lies below `floor` or at
+        /// `place`, writes what the outermost gone entry had linked over as the list's head, and answers it.
+        static std::uintptr_t MendHead(Thread& thread, std::uintptr_t floor, std::uintptr_t place);
+        /// Takes the record's items whose carrier lies below `mark` off it unrun.
+        static void DropBelow(Thread& thread, std::uintptr_t mark);
+        /// The listed item that the item at `index` rides on, or that item itself when it is listed.
+        static unsigned Carrier(const Thread& thread, unsigned index);
+    };
+
+private:
     static EXCEPTION_DISPOSITION OnUnwind(EXCEPTION_RECORD* record, void* entry, CONTEXT*, void*);
 
-    HandlerEntry m_entry{OnUnwind};  // first, so that the entry is the step
+    HandlerEntry m_entry{OnUnwind, StackPointer(), true};  // first, so that the entry is the step
 #endif
     Step m_undo;
     void* m_context;
-    unsigned m_depth;  ///< the step's place in the chain
 
-    // The chain, innermost last, is kept off the stack so that it outlives frames abandoned without unwinding.
-    static WLFaultUndo** s_steps;
-    static unsigned s_depth;
-    static unsigned s_capacity;
+    static DWORD s_slot;
 };
 
 /// Sets `place` to a value for as long as it lives, and puts the old value back at its end or when a fault cuts its

@@ -1,4 +1,6 @@
+#include <csetjmp>
 #include <cstring>
+#include <thread>
 
 #include "Spy.h"
 #include "support/CrashReport.h"
@@ -954,6 +956,206 @@ TEST_F(FaultTest, AWalkAbandonedWithoutUnwindingIsOverForItsSet) {
     EXPECT_EQ(reactions, 2);
     EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
     parent->RemoveChild(Create<Spy>(&skin, parent));
+}
+
+// The list of handlers that a host puts back is x86's; on x64 a host has nothing to put back, and the library cannot
+// tell such a landing's frames from live ones.
+#ifndef _WIN64
+/// The thread's handlers where the host sets its landing, which it puts back first thing there.
+DWORD g_handlersAtTheLanding = 0;
+
+void PutTheHandlersBack() {
+    __writefsdword(offsetof(NT_TIB, ExceptionList), g_handlersAtTheLanding);
+}
+
+/// What a host does from its landing, in a function of its own with a few locals.
+enum class AfterTheLanding {
+    kWalkAgain,   ///< walks the parent again, and a listener faults
+    kFaultItself  ///< faults in its own code
+};
+
+[[gnu::noinline]] void GoOnFromTheLanding(AfterTheLanding next, const CWSCtrl& parent) {
+    char locals[100];
+    std::memset(locals, 0xA5, sizeof locals);
+    __asm__ volatile("" : : "r"(locals) : "memory");
+    if (next == AfterTheLanding::kWalkAgain) {
+        parent->ResetState();
+        return;
+    }
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    *nowhere = 1;
+}
+
+/// The host's procedure as the guide shows it: it saves the thread's handlers where it sets a landing, goes on there
+/// from a fault in a walk of `parent` and puts them back, and then does `next`.
+[[gnu::noinline]] void LandPuttingTheHandlersBack(AfterTheLanding next, const CWSCtrl& parent) {
+    g_handlersAtTheLanding = HandlerListHead();
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (__builtin_setjmp(g_landing))
+        PutTheHandlersBack();
+    else
+        parent->ResetState();
+    ::RemoveVectoredExceptionHandler(handler);
+    GoOnFromTheLanding(next, parent);
+}
+
+// A host that lands from a fault in a walk and puts the thread's handlers back: whatever it does first from there and
+// however its procedure was entered, the guard around the procedure catches the next fault, and nothing of the
+// abandoned walk is run or read.
+TEST_F(FaultTest, AfterALandingThatPutsTheHandlersBackNothingAbandonedRuns) {
+    KeepWhatAbandonedFramesHeld();
+    const struct {
+        const char* way;
+        std::function<void()> enter;
+    } ways[] = {
+        {"a sent message", [&] { EXPECT_EQ(host.SendMessageW(WM_USER), 0); }},
+        {"a posted message",
+         [&] {
+             ::PostMessageW(host, WM_USER, 0, 0);
+             Pump();
+         }},
+    };
+    const DWORD handlers = HandlerListHead();
+    for (const auto& [way, enter] : ways) {
+        for (const AfterTheLanding next : {AfterTheLanding::kWalkAgain, AfterTheLanding::kFaultItself}) {
+            for (int turn = 0; turn < 3; ++turn) {
+                SCOPED_TRACE(std::string(way) + (next == AfterTheLanding::kWalkAgain ? ", walks again" : ", faults") +
+                             ", turn " + std::to_string(turn));
+                int faults = 0;
+                g_abandonedStepRan = false;
+                log.Clear();
+                spy->react = [&] {
+                    if (faults++ == 0)
+                        FaultFarDown();  // beneath a step whose memory nothing writes over
+                    else
+                        fault();
+                };
+                host.react = [&](UINT message) {
+                    if (message == WM_USER)
+                        LandPuttingTheHandlersBack(next, parent);
+                };
+                enter();
+                host.react = {};
+                spy->react = {};
+                EXPECT_EQ(faults, next == AfterTheLanding::kWalkAgain ? 2 : 1);
+                EXPECT_FALSE(g_abandonedStepRan);
+                EXPECT_FALSE(log.Contains("a step faulted")) << "nothing ran of what now lies where the walk was";
+                EXPECT_EQ(HandlerListHead(), handlers);
+                EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+                EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+                EXPECT_EQ(AddsThatFinish([](const std::function<void()>& call) { call(); }), 10);
+            }
+        }
+    }
+}
+
+/// Two flags, each set for as long as a frame lives by one of two steps of the frame.
+bool g_earlierSet = false;
+bool g_laterSet = false;
+
+[[gnu::noinline]] void FaultStepsDown(int levels) {
+    const wnd_lib::WLOnCutShort level([] {});
+    if (levels > 1) {
+        FaultStepsDown(levels - 1);
+        return;
+    }
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    *nowhere = 1;
+}
+
+/// Sets both flags with steps that lie as an array of them does, the later-made at the higher address, and faults
+/// three levels down.
+[[gnu::noinline]] void SetTwoFlagsAndFault() {
+    const struct {
+        wnd_lib::WLScopedSet<bool> earlier{g_earlierSet, true};
+        wnd_lib::WLScopedSet<bool> later{g_laterSet, true};
+    } flags;
+    FaultStepsDown(3);
+}
+
+jmp_buf g_unwindingLanding;
+
+[[noreturn]] void LandUnwinding() {
+    longjmp(g_unwindingLanding, 1);
+}
+
+LONG CALLBACK UnwindAtFault(EXCEPTION_POINTERS* fault) {
+    return ContinueAtAccessViolation(fault, LandUnwinding) ? EXCEPTION_CONTINUE_EXECUTION : EXCEPTION_CONTINUE_SEARCH;
+}
+
+/// Lands in the frame that called, puts the thread's handlers back, and makes the same call again from there, which
+/// the host catches with the C runtime's `longjmp`, unwinding the frames.
+[[gnu::noinline]] void LandPutBackAndCallAgain() {
+    g_handlersAtTheLanding = HandlerListHead();
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (__builtin_setjmp(g_landing))
+        PutTheHandlersBack();
+    else
+        SetTwoFlagsAndFault();
+    ::RemoveVectoredExceptionHandler(handler);
+    g_earlierSet = g_laterSet = false;  // what the abandoned steps held stays held
+
+    handler = ::AddVectoredExceptionHandler(1, UnwindAtFault);
+    if (!setjmp(g_unwindingLanding))
+        SetTwoFlagsAndFault();
+    ::RemoveVectoredExceptionHandler(handler);
+}
+
+// The same call again from the landing makes its steps where the abandoned ones lay, the later-made one of a frame
+// higher up: an unwinding of that call undoes every step of it (x86, whose list of handlers the host puts back).
+TEST_F(FaultTest, TheSameCallAgainFromALandingIsUndoneWhole) {
+    const DWORD handlers = HandlerListHead();
+    for (int turn = 0; turn < 5; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        LandPutBackAndCallAgain();
+        EXPECT_FALSE(g_earlierSet);
+        EXPECT_FALSE(g_laterSet);
+        EXPECT_EQ(HandlerListHead(), handlers);
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+    }
+}
+#endif
+
+// Each thread has steps of its own: a guard and a caught fault in a worker thread leave the user-interface thread's
+// walk under way, so that its listener may remove a control as the walk allows.
+using wnd_lib::WLFaultUndo;
+using wnd_lib::WLScopedSet;
+
+TEST_F(FaultTest, AGuardInAnotherThreadLeavesThisThreadsWalkAlone) {
+    Spy* const leaving = Create<Spy>(&skin, parent);
+    bool heard = false;
+    leaving->react = [&] {
+        leaving->react = {};
+        heard = true;
+        const wnd_lib::WLFaultUndo* const walk = wnd_lib::WLFaultUndo::Innermost();
+        struct Work {
+            int flag = 0;
+            bool caught = false;
+            WLFaultUndo* innermost = nullptr;
+        } work;
+        std::thread([&work] {
+            work.innermost = WLFaultUndo::Innermost();
+            work.caught = !WLFaultUndo::CallCatchingFaults(
+                [](void* context) {
+                    const WLScopedSet<int> set(static_cast<Work*>(context)->flag, 1);
+                    int* volatile nowhere = reinterpret_cast<int*>(16);
+                    *nowhere = 1;
+                },
+                &work);
+        }).join();
+        EXPECT_TRUE(work.caught);
+        EXPECT_EQ(work.flag, 0) << "the worker's own step ran";
+        EXPECT_EQ(work.innermost, nullptr) << "the worker sees none of this thread's steps";
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), walk);
+        EXPECT_TRUE(parent->GetChildren()->IsBeingWalked());
+        parent->RemoveChild(leaving);
+    };
+    EXPECT_TRUE(WLFaultUndo::CallCatchingFaults([](void* ctrl) { (*static_cast<CWSCtrl*>(ctrl))->ResetState(); },
+                                                const_cast<CWSCtrl*>(&parent)));
+    EXPECT_TRUE(heard);
+    EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
 }
 }  // namespace
 

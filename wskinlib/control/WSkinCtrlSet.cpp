@@ -132,7 +132,7 @@ IWSCtrlSet::Walker* IWSCtrlSet::InnermostLiveWalker(const Walker* besides) const
 void IWSCtrlSet::InsertAt(int index, CWSCtrl ctrl) {
     m_children.insert(m_children.begin() + index, std::move(ctrl));
     // What lands right at a pass's boundary counts as visited, so a child that moves itself is not met for ever.
-    for (Walker* walker = LiveWalkers(); walker; walker = walker->m_outer) {
+    for (Walker* walker = RefreshWalkers(); walker; walker = walker->m_outer) {
         if (index < walker->m_boundary || (index == walker->m_boundary && !walker->m_backwards))
             ++walker->m_boundary;
     }
@@ -142,14 +142,14 @@ void IWSCtrlSet::EraseAt(int index) {
     if (index < 0 || index >= GetCount())
         return;
     m_children.erase(m_children.begin() + index);
-    for (Walker* walker = LiveWalkers(); walker; walker = walker->m_outer) {
+    for (Walker* walker = RefreshWalkers(); walker; walker = walker->m_outer) {
         if (index < walker->m_boundary)
             --walker->m_boundary;
     }
 }
 
 std::vector<CWSCtrl> IWSCtrlSet::TakeAll() {
-    for (Walker* walker = LiveWalkers(); walker; walker = walker->m_outer)
+    for (Walker* walker = RefreshWalkers(); walker; walker = walker->m_outer)
         walker->m_boundary = 0;
     return std::exchange(m_children, {});
 }
