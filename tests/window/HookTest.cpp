@@ -6,6 +6,7 @@
 #include "support/CrashReport.h"
 #include "tavlon/imscript.h"
 #include "wskinlib/IWSListCtrl.h"
+#include "wskinlib/IWSMenu.h"
 #include "wskinlib/IWSkinRes.h"
 #include "wskinlib/WSTableCtrl.h"
 #include "wskinlib/WSTableItem.h"
@@ -1005,6 +1006,7 @@ enum class AfterTheLanding {
 // abandoned walk is run or read.
 TEST_F(FaultTest, AfterALandingThatPutsTheHandlersBackNothingAbandonedRuns) {
     KeepWhatAbandonedFramesHeld();
+    constexpr UINT kCloseTheMenu = WM_USER + 1;
     const struct {
         const char* way;
         std::function<void()> enter;
@@ -1014,6 +1016,14 @@ TEST_F(FaultTest, AfterALandingThatPutsTheHandlersBackNothingAbandonedRuns) {
          [&] {
              ::PostMessageW(host, WM_USER, 0, 0);
              Pump();
+         }},
+        {"a popup menu's loop",
+         [&] {
+             const CImObT<IWSMenuDesc> menu = g_menuLib->NewMenuDesc();
+             menu->NewItem()->InitCommand(1, L"&Open");
+             ::PostMessageW(host, WM_USER, 0, 0);
+             ::PostMessageW(host, kCloseTheMenu, 0, 0);
+             EXPECT_EQ(g_menuLib->TrackPopupMenu(host, menu, 0, 10, 10), -1);
          }},
     };
     const DWORD handlers = HandlerListHead();
@@ -1025,15 +1035,20 @@ TEST_F(FaultTest, AfterALandingThatPutsTheHandlersBackNothingAbandonedRuns) {
                 int faults = 0;
                 g_abandonedStepRan = false;
                 log.Clear();
-                spy->react = [&] {
-                    if (faults++ == 0)
+                const auto faultTwice = [&] {
+                    if (++faults == 1)
                         FaultFarDown();  // beneath a step whose memory nothing writes over
-                    else
+                    else if (faults == 2)
                         fault();
                 };
                 host.react = [&](UINT message) {
-                    if (message == WM_USER)
+                    if (message == WM_USER) {
+                        spy->react = faultTwice;
                         LandPuttingTheHandlersBack(next, parent);
+                    } else if (message == kCloseTheMenu) {
+                        spy->react = {};
+                        g_menuLib->CloseMenu();
+                    }
                 };
                 enter();
                 host.react = {};
