@@ -310,8 +310,9 @@ std::uintptr_t WLFaultUndo::HandlerEntry::MendHead(Thread& thread, std::uintptr_
     while (first && thread.items[Carrier(thread, first - 1)].place < floor)
         first = Carrier(thread, first - 1);
     // An item recorded where a new entry is being made is gone, as a host that lands in the frame that called makes
-    // the same call again in the same places, and so is every item recorded after it: they lay inside its life. It
-    // lies below the frames' entries outside, past the riders of its own frame.
+    // the same call again in the same places, and so is every item recorded after it: they lay inside its life. The
+    // search ends at an entry above the place, which belongs to a frame outside; riders of its own frame may lie
+    // above it.
     for (unsigned index = first; place && index-- > 0;) {
         const Item& item = thread.items[index];
         if (item.place == place) {
