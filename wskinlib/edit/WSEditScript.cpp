@@ -3,6 +3,7 @@
 
 namespace {
 
+/// The two numbers that the operation fills in, as a list.
 template <void (IWSEdit::*Getter)(int&, int&)>
 CImObj ReadPair(IWSEdit& edit) {
     int first = 0;
