@@ -60,6 +60,39 @@ TEST_F(ScriptSkinTest, ACallableMaySupplyAButtonsToolTip) {
     EXPECT_EQ(btn->QueryBtn()->GetToolTipStrW()->View(), L"supplied");
 }
 
+TEST_F(ScriptSkinTest, ButtonsRaiseTheEventsAndAnEditOnlyItsEnterAndLeave) {
+    const CImObj root = wrapper.Call(24);
+    const struct {
+        int factoryEvent;
+        CImObj args;
+        const char* heard;
+    } cases[] = {
+        {3, CImObj::ListOf({root, "btn_config1", false}), "8 2 1 2 9 | 8 2 10 9 "},
+        {11, CImObj::ListOf({root, false}), "8 9 | 8 9 "},
+        {17, root, "| "},
+    };
+    for (const auto& c : cases) {
+        const CImObj ctrl = g_skinRes->OnScriptEvent(c.factoryEvent, c.args);
+        ctrl.Call(102, CImObj::ListOf({20, 20, 100, 40, true}));
+        std::string heard;
+        for (const int event : {1, 2, 3, 4, 5, 6, 8, 9, 10}) {
+            ctrl.Call(67, CImObj::ListOf({event, g_pyLib->MakeCallable([&heard, event](const CImObj&) {
+                                              heard += std::to_string(event) + " ";
+                                              return CImObj();
+                                          })}));
+        }
+        mouse.Click({40, 30});
+        mouse.Drag({40, 30}, {250, 150});
+        mouse.MoveTo({260, 160});
+        heard += "| ";
+        CWSCtrl(ctrl)->QueryBtn()->EnableDragEvent(1);
+        mouse.Drag({40, 30}, {250, 150});
+        mouse.MoveTo({260, 160});
+        EXPECT_EQ(heard, c.heard) << c.factoryEvent;
+        CWSCtrl(root)->RemoveChild(CWSCtrl(ctrl));
+    }
+}
+
 TEST_F(ScriptSkinTest, AClickCallsTheCallableWhichMayDropTheSkin) {
     const CImObj btn = g_skinRes->OnScriptEvent(8, CImObj::ListOf({wrapper.Call(24), false}));
     CWSCtrl(btn)->SetFromLTWH(10, 10, 80, 30, 1);
