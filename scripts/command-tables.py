@@ -218,6 +218,8 @@ def describe(entry, source, classes, headers):
     if local in source.functions:
         result, parameters, note = source.functions[local]
         named = member[2] if member else local
+        if not note:
+            fail(f"{local}, which command {number} names, says in no `///` comment what the command does")
     elif member:
         owner, result, parameters = classes.member(source.aliases.get(member[1], member[1]), member[2])
         named, note = member[2], ""
@@ -259,7 +261,7 @@ LEGEND = [
     "`CPellow`; a *value* is taken as it is.",
     "*Answer*: none is an empty value. A rectangle, a point or a size is a list of numbers, in the order given.",
     "⇄: the list gives the operation's parameters in reverse order, as shown.",
-    "◆: the command does more than call the operation, or calls it otherwise; the note below the table says how.",
+    "◆: the command calls the operation otherwise, or does more; the note below the table says how.",
 ]
 
 

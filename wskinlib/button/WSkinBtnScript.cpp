@@ -2,6 +2,7 @@
 
 namespace {
 
+/// `SetToolTipName` with the text as a text object.
 void SetToolTipName(IWSkinBtn& btn, const wchar_t* name) {
     btn.SetToolTipName(CImObj(name));
 }

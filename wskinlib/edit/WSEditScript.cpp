@@ -12,6 +12,7 @@ CImObj ReadPair(IWSEdit& edit) {
     return CImObj::ListOf({first, second});
 }
 
+/// `CalcTextSizeW`.
 SIZE CalcTextSize(IWSEdit& edit, const wchar_t* text) {
     SIZE size = {};
     edit.CalcTextSizeW(text, &size);

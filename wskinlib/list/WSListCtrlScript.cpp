@@ -54,12 +54,14 @@ CImObj GetScriptRow(IWSListCtrl& list, int index) {
     return ScriptObjectOf(list.FindItemByIndex(index));
 }
 
+/// The rectangle that `GetListRect` fills in.
 WLRect GetListRect(IWSListCtrl& list) {
     WLRect rect;
     list.GetListRect(rect);
     return rect;
 }
 
+/// The rectangle that `CalcItemRect` fills in.
 WLRect CalcItemRect(IWSListCtrl& list, int index) {
     WLRect rect;
     list.CalcItemRect(index, rect);

@@ -16,6 +16,7 @@ int CalcLineFromY(IWSCtrlList& list, int y) {
     return list.CalcLineFromY(y, IWSCtrlList::kInSlot);
 }
 
+/// `FindIndexByItem` with the row's control.
 int FindIndexByItem(IWSCtrlList& list, const CWSCtrl& row) {
     return list.FindIndexByItem(row);
 }
