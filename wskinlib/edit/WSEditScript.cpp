@@ -3,7 +3,7 @@
 
 namespace {
 
-/// The two numbers that the operation fills in, as a list.
+/// The two numbers that the operation fills in, as a list in the order of its parameters.
 template <void (IWSEdit::*Getter)(int&, int&)>
 CImObj ReadPair(IWSEdit& edit) {
     int first = 0;
