@@ -22,7 +22,7 @@ CImObj ToSet(const std::vector<Element>& elements, Convert convert) {
     return set;
 }
 
-/// The scroll bar's control.
+/// The scroll bar, as a control.
 CImObj GetScrollBar(IWSListCtrl& list) {
     return list.GetScrollBar().GetCtrlObj();
 }
