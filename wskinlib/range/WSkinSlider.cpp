@@ -208,7 +208,8 @@ void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
 
 void CWSkinSlider::OnBtnSliderClickUp(CWSCtrl /*btn*/) {
     m_pressed = false;
-    // Let go where it stood, the thumb has not moved; but the slider's length may have changed under it since.
+    // A release is a move of the user's, also where the thumb stood still: the slider's length may have changed under
+    // it since the value was read.
     const CWSCtrlGuard self(this);
     if (CanTravel())
         FollowThumb(false);
