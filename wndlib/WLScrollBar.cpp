@@ -256,7 +256,7 @@ void WLScrollBar::OnMouseMove(int x, int y, int* inBar, UINT flags) {
 
 void WLScrollBar::DragTo(POINT point) {
     const WLRect bar = CalcBarRect(nullptr);
-    if (const int pos = DragPos(point, bar); pos != m_state.pos) {
+    if (const int pos = PosFromPoint(point.x, point.y, &bar); pos != m_state.pos) {
         m_state.pos = pos;
         GetOwner()->OnScrollTrack(pos);
         GetOwner()->InvalidateBar(1);
@@ -273,7 +273,7 @@ void WLScrollBar::OnLButtonUp(int x, int y, int* inBar, UINT /*flags*/) {
     ReportInBar({x, y}, inBar);
     UpdateHot({x, y}, false, bar);
     if (m_state.tracking == kDraggingThumb)
-        CommitPos(DragPos({x, y}, bar));
+        CommitPos(PosFromPoint(x, y, &bar));
     StopTracking({});
 }
 

@@ -13,15 +13,14 @@ WLRect WLScrollBar::Upright(const RECT& rect) const {
     return IsHorizontal() ? WLRect(rect.top, rect.left, rect.bottom, rect.right) : WLRect(rect);
 }
 
-WLRect WLScrollBar::CalcBarRect(const RECT* place) {
-    if (!place && _IsNull())
+WLRect WLScrollBar::CalcBarRect(const RECT* bar) {
+    if (bar)
+        return *bar;
+    if (_IsNull())
         return kNullBarRect;
 
     WLRect rect;
-    if (place)
-        rect = *place;
-    else
-        GetOwner()->GetBarRect(&rect);
+    GetOwner()->GetBarRect(&rect);
     AdjustBarRect(&rect);
     return rect;
 }
@@ -44,7 +43,7 @@ WLRect WLScrollBar::PartRect(Part part, const RECT& bar) {
     const int cell = CellLength();
     const int trackStart = upright.top + cell;
     const int trackEnd = upright.bottom - cell;
-    const ScrollTravel travel = Travel(m_state.page, bar);
+    const ScrollTravel travel = Travel(m_state.page, &bar);
     const auto thumbStart = [&] { return travel.ThumbStartFromPos(m_state.pos); };
     const auto thumbEnd = [&] {
         return std::min(Saturate(std::int64_t{thumbStart()} + travel.ThumbLength()), trackEnd);
@@ -77,9 +76,9 @@ WLRect WLScrollBar::PartRect(Part part, const RECT& bar) {
     }
 }
 
-void WLScrollBar::GetPartRect(Part part, RECT* out, const RECT* place) {
+void WLScrollBar::GetPartRect(Part part, RECT* out, const RECT* bar) {
     if (out)
-        *out = PartRect(part, CalcBarRect(place));
+        *out = PartRect(part, CalcBarRect(bar));
 }
 
 bool WLScrollBar::IsInPart(Part part, POINT point, const RECT& bar) {
@@ -88,37 +87,33 @@ bool WLScrollBar::IsInPart(Part part, POINT point, const RECT& bar) {
     return PartRect(part, bar).PtInRect(point);
 }
 
-ScrollTravel WLScrollBar::Travel(int page, const RECT& bar) {
-    const WLRect track = Upright(bar).Deflate(0, CellLength(), 0, CellLength());
+ScrollTravel WLScrollBar::Travel(int page, const RECT* bar) {
+    const WLRect track = Upright(CalcBarRect(bar)).Deflate(0, CellLength(), 0, CellLength());
     return {track.top, track.Height(), m_state.min, m_state.max, page, IsHorizontal()};
 }
 
-int WLScrollBar::ThumbStartFromPos(int pos, int page, const RECT* place) {
-    return Travel(page, CalcBarRect(place)).ThumbStartFromPos(pos);
+int WLScrollBar::ThumbStartFromPos(int pos, int page, const RECT* bar) {
+    return Travel(page, bar).ThumbStartFromPos(pos);
 }
 
-int WLScrollBar::PosFromThumbStart(int start, int page, const RECT* place) {
-    return Travel(page, CalcBarRect(place)).PosFromThumbStart(start);
+int WLScrollBar::PosFromThumbStart(int start, int page, const RECT* bar) {
+    return Travel(page, bar).PosFromThumbStart(start);
 }
 
-int WLScrollBar::ThumbLength(int page, const RECT* place) {
-    return Travel(page, CalcBarRect(place)).ThumbLength();
+int WLScrollBar::ThumbLength(int page, const RECT* bar) {
+    return Travel(page, bar).ThumbLength();
 }
 
-int WLScrollBar::PosDeltaFromPixels(int pixels, const RECT* place) {
-    return Travel(m_state.page, CalcBarRect(place)).PosDeltaFromPixels(pixels);
+int WLScrollBar::PosDeltaFromPixels(int pixels, const RECT* bar) {
+    return Travel(m_state.page, bar).PosDeltaFromPixels(pixels);
 }
 
 ScrollRange WLScrollBar::Range() const {
     return {m_state.min, m_state.max, m_state.page};
 }
 
-int WLScrollBar::PosFromPoint(int x, int y, const RECT* place) {
-    return DragPos({x, y}, CalcBarRect(place));
-}
-
-int WLScrollBar::DragPos(POINT point, const RECT& bar) {
-    return Range().Clamp(Travel(m_state.page, bar).PosFromThumbStart(Along(point.x, point.y) - m_state.grab));
+int WLScrollBar::PosFromPoint(int x, int y, const RECT* bar) {
+    return Range().Clamp(PosFromThumbStart(Along(x, y) - m_state.grab, m_state.page, bar));
 }
 
 void WLScrollBar::SetGrabFromPoint(int x, int y, const RECT* thumb) {

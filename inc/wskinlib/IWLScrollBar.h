@@ -73,17 +73,15 @@ class QUILLET_API _IWLScrollBar : public CImOQuery {
     virtual int GetCellWidth() { return 10; }
     virtual int GetCellHeight() { return 10; }
 
-    /// The parts as they would be if the owner's rectangle, the one that `GetBarRect` gives, were `place`; null stands
-    /// for the rectangle that it gives now. The end buttons and the end reserve come off either, so that the owner's
-    /// own rectangle answers as null does.
-    virtual void GetLineUpRect(RECT* out, const RECT* place) {}
-    virtual void GetLineDownRect(RECT* out, const RECT* place) {}
-    virtual void GetThumbRect(RECT* out, const RECT* place) {}
+    /// The parts as they would be in `bar`, which reaches from arrow to arrow; null stands for the bar's own place.
+    virtual void GetLineUpRect(RECT* out, const RECT* bar) {}
+    virtual void GetLineDownRect(RECT* out, const RECT* bar) {}
+    virtual void GetThumbRect(RECT* out, const RECT* bar) {}
     /// With the arrows, and without them.
-    virtual void GetTrackRect(RECT* out, const RECT* place) {}
-    virtual void GetInnerTrackRect(RECT* out, const RECT* place) {}
-    virtual void GetPageUpRect(RECT* out, const RECT* place) {}
-    virtual void GetPageDownRect(RECT* out, const RECT* place) {}
+    virtual void GetTrackRect(RECT* out, const RECT* bar) {}
+    virtual void GetInnerTrackRect(RECT* out, const RECT* bar) {}
+    virtual void GetPageUpRect(RECT* out, const RECT* bar) {}
+    virtual void GetPageDownRect(RECT* out, const RECT* bar) {}
 
     virtual int GetPage() { return 1; }
     virtual void SetPage(int page) {}

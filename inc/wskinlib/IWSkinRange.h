@@ -59,9 +59,8 @@ class IWSkinScrollBar : public IWSkinCtrlBase {
     virtual int GetShowMostButtons() { return 0; }
     /// 1, as at first, fills a track that has no picture with white.
     virtual void SetFillEmptyTrack(int fill) {}
-    /// The thumb as it would be if the control's rectangle were `place` (null: as it is), in window client
-    /// coordinates.
-    virtual void GetThumbRect(RECT* out, const RECT* place) {}
+    /// The thumb as it would be in the rectangle `bar` (null: the bar's own), in window client coordinates.
+    virtual void GetThumbRect(RECT* out, const RECT* bar) {}
 };
 
 /// A pair of arrow buttons that step the number in an edit.

@@ -29,13 +29,13 @@ class QUILLET_API WLScrollBar : public WLTimerEvent, public _IWLScrollBar, publi
     int GetCellWidth() override { return m_state.cell.cx; }
     int GetCellHeight() override { return m_state.cell.cy; }
 
-    void GetLineUpRect(RECT* out, const RECT* place) override { GetPartRect(Part::kLineUp, out, place); }
-    void GetLineDownRect(RECT* out, const RECT* place) override { GetPartRect(Part::kLineDown, out, place); }
-    void GetThumbRect(RECT* out, const RECT* place) override { GetPartRect(Part::kThumb, out, place); }
-    void GetTrackRect(RECT* out, const RECT* place) override { GetPartRect(Part::kTrack, out, place); }
-    void GetInnerTrackRect(RECT* out, const RECT* place) override { GetPartRect(Part::kInnerTrack, out, place); }
-    void GetPageUpRect(RECT* out, const RECT* place) override { GetPartRect(Part::kPageUp, out, place); }
-    void GetPageDownRect(RECT* out, const RECT* place) override { GetPartRect(Part::kPageDown, out, place); }
+    void GetLineUpRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kLineUp, out, bar); }
+    void GetLineDownRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kLineDown, out, bar); }
+    void GetThumbRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kThumb, out, bar); }
+    void GetTrackRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kTrack, out, bar); }
+    void GetInnerTrackRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kInnerTrack, out, bar); }
+    void GetPageUpRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kPageUp, out, bar); }
+    void GetPageDownRect(RECT* out, const RECT* bar) override { GetPartRect(Part::kPageDown, out, bar); }
 
     int GetPage() override { return m_state.page; }
     void SetPage(int page) override { _SetValue(m_state.page, page); }
@@ -84,26 +84,25 @@ class QUILLET_API WLScrollBar : public WLTimerEvent, public _IWLScrollBar, publi
     void OnTimer(WLTimer* timer) override;
     int CanLoadNow() override { return m_state.tracking != kDraggingThumb; }
 
-    /// The two end buttons, which lie outside the stretch from arrow to arrow. Here and below, `place` stands for the
-    /// owner's rectangle, as in the part getters.
-    void GetBottomMostRect(RECT* out, const RECT* place) { GetPartRect(Part::kBottomMost, out, place); }
-    void GetTopMostRect(RECT* out, const RECT* place) { GetPartRect(Part::kTopMost, out, place); }
+    /// The two end buttons lie just outside `bar`.
+    void GetBottomMostRect(RECT* out, const RECT* bar) { GetPartRect(Part::kBottomMost, out, bar); }
+    void GetTopMostRect(RECT* out, const RECT* bar) { GetPartRect(Part::kTopMost, out, bar); }
     /// Between positions and the coordinate of the thumb's leading edge; neither clamps.
-    int ThumbStartFromPos(int pos, int page, const RECT* place);
-    int PosFromThumbStart(int start, int page, const RECT* place);
-    int ThumbLength(int page, const RECT* place);
+    int ThumbStartFromPos(int pos, int page, const RECT* bar);
+    int PosFromThumbStart(int start, int page, const RECT* bar);
+    int ThumbLength(int page, const RECT* bar);
     /// The part of the range that so many pixels of the track stand for.
-    int PosDeltaFromPixels(int pixels, const RECT* place);
+    int PosDeltaFromPixels(int pixels, const RECT* bar);
     /// The position to which the grabbed thumb is dragged, from the minimum to the last page's start. When the page
     /// holds the whole range, that is the minimum alone.
-    int PosFromPoint(int x, int y, const RECT* place);
+    int PosFromPoint(int x, int y, const RECT* bar);
     void SetGrabFromPoint(int x, int y, const RECT* thumb);
     /// The area that counts as inside the bar.
     void GetHitRect(RECT* out);
     /// Takes the end buttons and the end reserve off the owner's rectangle.
     void AdjustBarRect(RECT* rect) const;
-    /// The stretch from arrow to arrow: `place`, or for null the owner's rectangle, so adjusted.
-    WLRect CalcBarRect(const RECT* place);
+    /// `bar` itself, or for null the owner's rectangle so adjusted.
+    WLRect CalcBarRect(const RECT* bar);
 
 protected:
     virtual bool IsHorizontal() const { return false; }
@@ -168,11 +167,9 @@ private:
     int CellLength() const { return Along(m_state.cell.cx, m_state.cell.cy); }
     int Thickness() const { return Along(m_state.cell.cy, m_state.cell.cx); }
     ScrollRange Range() const;
-    // Below, `bar` is the stretch from arrow to arrow that `CalcBarRect` gives.
-    ScrollTravel Travel(int page, const RECT& bar);
-    int DragPos(POINT point, const RECT& bar);
+    ScrollTravel Travel(int page, const RECT* bar);
     WLRect PartRect(Part part, const RECT& bar);
-    void GetPartRect(Part part, RECT* out, const RECT* place);
+    void GetPartRect(Part part, RECT* out, const RECT* bar);
     bool IsInPart(Part part, POINT point, const RECT& bar);
     void ReportInBar(POINT point, int* inBar);
 

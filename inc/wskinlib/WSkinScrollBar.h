@@ -78,7 +78,7 @@ public:
     void SetShowMostButtons(int show) override { m_bar->SetShowMostButtons(show); }
     int GetShowMostButtons() override { return m_bar->GetShowMostButtons(); }
     void SetFillEmptyTrack(int fill) override { m_bar->SetFillEmptyTrack(fill); }
-    void GetThumbRect(RECT* out, const RECT* place) override { m_bar->GetThumbRect(out, place); }
+    void GetThumbRect(RECT* out, const RECT* bar) override { m_bar->GetThumbRect(out, bar); }
 
     int OnLineUp() override;
     int OnLineDown() override;

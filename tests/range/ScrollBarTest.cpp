@@ -235,20 +235,6 @@ TEST_P(ScrollBarTest, EndButtonsJumpAndDoNotRepeat) {
                                      "OnBtnTopClickDown", "ScrollLineUp"));
 }
 
-TEST_P(ScrollBarTest, TheThumbForARectangleIsWhereItWouldBeWereTheControlThere) {
-    // The end buttons take a cell off each end, which the live thumb allows for, and so must the one asked for.
-    Bar()->SetShowMostButtons(1);
-    SetRange(0, 100, 50, 25);
-    const WLRect own = ctrl->GetRect();
-    const WLRect moved = own.Offset(30, 40);
-    WLRect thumb;
-    Bar()->GetThumbRect(&thumb, &own);
-    EXPECT_EQ(thumb, Span(67, 103));
-    EXPECT_EQ(thumb, Thumb());
-    Bar()->GetThumbRect(&thumb, &moved);
-    EXPECT_EQ(thumb, Thumb().Offset(30, 40));
-}
-
 TEST_P(ScrollBarTest, PicturesFollowTheMouse) {
     const PictureFile normal(15, 15, kRed), hover(15, 15, kGreen), pressed(15, 15, kBlue);
     Bar()->SetLineUpImages(normal, hover, pressed, 1);
@@ -397,12 +383,6 @@ TEST_F(BareScrollBarTest, LiesAlongTheEdgeAndLeavesTheReserve) {
         bars[i]->SetShowMostButtons(1);
         bars[i]->GetTrackRect(&tracks[i], nullptr);
         bars[i]->OnMouseMove(195, 125, &inReserve[i], 0);
-
-        RECT place;
-        host.GetBarRect(&place);
-        WLRect track;
-        bars[i]->GetTrackRect(&track, &place);
-        EXPECT_EQ(track, tracks[i]) << "the host's rectangle, given";
     }
     EXPECT_THAT(tracks, ElementsAre(WLRect(185, 8, 197, 102), WLRect(12, 122, 168, 130)));
     EXPECT_THAT(inReserve, ElementsAre(0, 1));
