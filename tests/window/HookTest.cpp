@@ -1187,6 +1187,30 @@ TEST_F(FaultTest, AResizeWhoseLastStepFaultedIsOver) {
     parent->RemoveChild(box);
 }
 
+// A fault in the window's listener as a release comes ends the press all the same, once it is caught.
+TEST_F(FaultTest, AReleaseWhoseWindowListenerFaultedEndsThePress) {
+    parent->RemoveChild(spy);
+    for (const char* where : {"OnSkinPreProcessMessage", "OnSkinMouseNoCtrl"}) {
+        listener.On(where, [&](const Notification& heard) {
+            if (heard.numbers[0] == WM_LBUTTONUP)
+                fault();
+        });
+        for (const auto& pressable : AddPressables(&skin, parent, listener)) {
+            SCOPED_TRACE(std::string(where) + ", " + pressable.kind);
+            AskInHostProcedure([&] {
+                mouse.Press(pressable.press);
+                mouse.MoveTo(pressable.release);
+                mouse.Release();
+            });
+            EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+            EXPECT_NE(::GetCapture(), host.m_hWnd);
+            EXPECT_FALSE(pressable.IsDrawnPressed());
+            parent->RemoveChild(pressable.ctrl);
+        }
+        listener.On(where, {});
+    }
+}
+
 // The handle that a listener is given is its own: it may keep it, moved away, and still fault.
 TEST_F(FaultTest, AListenerMayKeepTheHandleThatItWasGivenAndThenFault) {
     Watcher watcher;
