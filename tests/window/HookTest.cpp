@@ -1382,3 +1382,64 @@ TEST_F(FaultTest, WhatTheLibraryHeldAcrossTheFaultGoesWithTheParent) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A listener that recurses without end: the spy's reset resets its parent again. Each turn holds the parent's walk.
+class OverflowTest : public FaultTest {
+protected:
+    void SetUp() override {
+        FaultTest::SetUp();
+        if (RunsEmulated())
+            GTEST_SKIP() << "the emulator cannot start a process of its own";
+    }
+
+    /// What the process of its own answers once all is well: one that the system ends for want of stack answers 0.
+    static constexpr int kWentOn = 17;
+
+    /// Enters the recursion three times through `enter`, in a process of its own, each followed by an ordinary fault,
+    /// and checks that the window works on.
+    void ExpectThreeCaught(const std::function<void(const std::function<void()>&)>& enter) {
+        EXPECT_EXIT(
+            {
+                spy->react = [this] { parent->ResetState(); };
+                for (int round = 0; round < 3; ++round) {
+                    enter([this] { parent->ResetState(); });
+                    EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+                    enter(fault);
+                }
+                spy->react = {};
+                (void)spy->Take();
+                mouse.Click(CentreOf(CWSCtrl(spy)));
+                EXPECT_THAT(spy->Take(), ElementsAre("down", "up"));
+                EXPECT_EQ(host.SendMessageW(WM_USER), HostWnd::kAnswer);
+                std::_Exit(HasFailure() ? 1 : kWentOn);
+            },
+            testing::ExitedWithCode(kWentOn), "");
+    }
+};
+
+TEST_F(OverflowTest, ThreeInARowAreCaughtInAGuard) {
+    ExpectThreeCaught([](const std::function<void()>& call) {
+        EXPECT_FALSE(wnd_lib::WLFaultUndo::CallCatchingFaults(
+            [](void* context) { (*static_cast<const std::function<void()>*>(context))(); },
+            const_cast<std::function<void()>*>(&call)));
+    });
+}
+
+/// Recurses without end, each turn in a guard of its own.
+void RecurseInGuards(void*) {
+    wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr);
+}
+
+TEST_F(OverflowTest, ThreeInARowWithAGuardInEachTurnAreCaughtWhereTheStackHasRoom) {
+    EXPECT_EXIT(
+        {
+            for (int round = 0; round < 3; ++round)
+                EXPECT_TRUE(wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr)) << "a guard inside";
+            std::_Exit(HasFailure() ? 1 : kWentOn);
+        },
+        testing::ExitedWithCode(kWentOn), "");
+}
+
+}  // namespace
