@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "Spy.h"
@@ -1424,6 +1425,28 @@ TEST_F(OverflowTest, ThreeInARowAreCaughtInAGuard) {
         EXPECT_FALSE(wnd_lib::WLFaultUndo::CallCatchingFaults(
             [](void* context) { (*static_cast<const std::function<void()>*>(context))(); },
             const_cast<std::function<void()>*>(&call)));
+    });
+}
+
+TEST_F(OverflowTest, ThreeInARowAreCaughtInAWindowMessageThatFaultsFirst) {
+    // The host's log formats its lines on the stack, in more than an overflow leaves.
+    struct StackHungryLog : IImLogSink {
+        StackHungryLog() : next(ImLog_SetSink(this)) {}
+        ~StackHungryLog() override { ImLog_SetSink(next); }
+        void OnLog(const ImLogRecord& record) override {
+            char line[128 * 1024];
+            std::snprintf(line, sizeof line, "%s", record.text);
+            next->OnLog(record);
+        }
+        IImLogSink* next;
+    } hungry;
+    int faults = 0;
+    ExpectThreeCaught([&](const std::function<void()>& call) {
+        log.Clear();
+        AskInHostProcedure(call);
+        EXPECT_TRUE(log.Contains("WndHook : err 1024 , 0 , 0"));
+        const bool first = faults++ == 0;
+        EXPECT_EQ(log.Contains(first ? "fault 0xC00000FD" : "fault 0x"), first) << "the crash reporter hears the first";
     });
 }
 
