@@ -39,6 +39,8 @@ public:
     CWSCtrl m_name;
 };
 
+#include "guide/chained-presets.inc"
+
 using GuideWindowTest = SkinTest;
 
 TEST_F(GuideWindowTest, TheGuidesEditStretchesWithItsWindowAndItsSkinShows) {
@@ -60,6 +62,19 @@ TEST_F(GuideWindowTest, TheGuidesEditStretchesWithItsWindowAndItsSkinShows) {
     }
     g_skinRes->SelectSkinBg(0);
     g_skinRes->SetSkinColor(theme);
+}
+
+TEST_F(GuideWindowTest, TheGuidesPresetsPassTheNamesThatTheyDoNotKnowOn) {
+    const CWSCtrl label = Place(g_skinRes->CreateImageButton(Skin(), {}, nullptr, 0), {10, 10, 90, 40});
+    CWSkinCtrlLoadConfig* const builtIn = g_skinLib->GetLoadConfigCallback();
+    {
+        const Presets presets;
+        EXPECT_TRUE(label->LoadConfig("listlabel_config2"));
+        EXPECT_EQ(label->QueryText()->GetColor(), RGB(90, 90, 90));
+        EXPECT_TRUE(label->LoadConfig("btn_config1")) << "the built-in presets hear what the host's do not know";
+    }
+    EXPECT_EQ(g_skinLib->GetLoadConfigCallback(), builtIn);
+    EXPECT_FALSE(label->LoadConfig("listlabel_config2"));
 }
 
 }  // namespace
