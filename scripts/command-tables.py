@@ -41,6 +41,8 @@ OBJECTS = {"IImSet": "set", "IImList": "list", "IWSkinText": "caption",
            "IWSkinPos": "position object", "IWSkinCtrlDraw": "drawer", "IImCursor": "cursor object",
            "CPellow": "window object", "IWSMenuDesc": "menu", "IWSMenuItem": "menu item",
            "CWSPyListItemObj": "script row", "IImIMap": "map"}
+# Names that an operation gives a parameter that it does not read.
+UNREAD = {"unused", "ignored"}
 SHAPES = {"WLRect": "rectangle: left, top, right, bottom", "RECT": "rectangle: left, top, right, bottom",
           "WLPoint": "point: x, y", "POINT": "point: x, y", "SIZE": "size: width, height",
           "WLSize": "size: width, height"}
@@ -230,7 +232,7 @@ def describe(entry, source, classes, headers):
     values = []
     for index, (type_text, name) in enumerate(parameters):
         kind = "flag" if index in flags else argument_kind(type_text, classes)
-        if local in source.functions and not name:
+        if (local in source.functions and not name) or name in UNREAD:
             kind = None  # what a function of the table's file does not name, it does not use
         values.append(f"*{name}* {kind}" if kind and name else kind or "unused")
     if reverse:
@@ -250,16 +252,20 @@ def describe(entry, source, classes, headers):
 
 
 LEGEND = [
-    "*Argument*: none, one value, or a list of values in the order given; a set serves for a list. A name in italics "
-    "is that of the operation's parameter. *Unused* holds a place in the list that nothing reads.",
+    "*Argument*: none, one value, or a list of values in the order given; a set serves for that list. A name in "
+    "italics is that of the operation's parameter. *Unused* holds a place in the list that nothing reads.",
     "A *flag* is any value, read as true or false, and reaches the operation as 1 or 0. A *number* is read as an "
     "integer (a colour is one: 0x00BBGGRR), a *real* as a floating-point number. A *wide text* is read as 16-bit text, "
     "narrow text being converted; a *narrow text* as 8-bit text, and a wide one there reads as empty.",
     "A *control* is a control's value, as a factory event or a command answers it. A *caption*, a *drawer*, a *menu*, "
     "a *menu item* and a *script row* are the objects that the factory's events, the menu's events and the list's "
-    "command 1014 make; a *set* and a *list* are the core library's `IImSet` and `IImList`; a *window object* is a "
-    "`CPellow`; a *value* is taken as it is.",
-    "*Answer*: none is an empty value. A rectangle, a point or a size is a list of numbers, in the order given.",
+    "command 1014 make. A *list* is an `IImList` (`CImObj::ListOf` makes one) and a *set* an `IImSet` "
+    "(`g_tavlon->NewSet`, then `SetAt`), both in `include/tavlon/imcontainers.h`; as a parameter, neither serves for "
+    "the other. A *window object* is a `CPellow` (`include/pellow/pellow.h`), a *cursor object* an `IImCursor` "
+    "(`include/pellow/imcursor.h`), an *image* an `IImgObj` (`include/corvane/img.h`) and a *position object* an "
+    "`IWSkinPos`; an object of any other kind is named by its class. A *value* is taken as it is.",
+    "*Answer*: none is an empty value, and so is none (dropped), where the operation's own answer is not passed on. A "
+    "rectangle, a point or a size is a list of numbers, in the order given.",
     "⇄: the list gives the operation's parameters in reverse order, as shown.",
     "◆: the command calls the operation otherwise, or does more; the note below the table says how.",
 ]
