@@ -13,10 +13,17 @@ quillet_add_precompiled_header(test_pch
     HEADERS ${QUILLET_STABLE_HEADERS} <gmock/gmock.h> <gtest/gtest.h> OPTIONS ${QUILLET_TEST_OPTIONS})
 target_include_directories(test_pch SYSTEM PRIVATE ${googletest_includes})
 
+# The code blocks of the host's guide, a file for each, which the tests include: what they compile and run is the
+# guide's own text. An edit of the guide configures again.
+execute_process(
+    COMMAND ${PYTHON} -B scripts/guide-snippets.py docs/host-guide.md ${PROJECT_BINARY_DIR}/snippets tests scripts
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/host-guide.md)
+
 quillet_find_sources(support_sources tests/support)
 add_library(support STATIC ${support_sources})
 quillet_compile_like(support test_pch)
-target_include_directories(support PUBLIC tests)
+target_include_directories(support PUBLIC tests ${PROJECT_BINARY_DIR}/snippets)
 target_link_libraries(support PUBLIC googletest)
 quillet_import(support quillet tavlon corvane pellow dastrel)
 

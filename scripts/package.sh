@@ -28,6 +28,17 @@ build_against() {
     cmake --build "$3"
 }
 
+# built_as_the_guide_shows FOLDER: hello's program builds with the lines that the package's guide gives for linking.
+built_as_the_guide_shows() {
+    local project=$1/guide
+    "$root/scripts/guide-snippets.py" "$1/quillet/docs/host-guide.md" "$project" ||
+        die "the package's guide has a code block without a name"
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(hello CXX)' >"$project/CMakeLists.txt"
+    cat "$project/guide/linking.cmake" >>"$project/CMakeLists.txt"
+    cp "$1/quillet/examples/hello/main.cpp" "$project"
+    build_against "$1" "$project" "$project/build" >&2 || die "hello does not build as the guide links it; see $project"
+}
+
 # refused_when_linked FOLDER OPTIONS PROBLEM: hello's program, linked with OPTIONS in place of what the guide says, does
 # not build, and the build says PROBLEM and how to link it; nothing that could be started is left, and building again
 # fails again.
@@ -66,6 +77,7 @@ try_package() {
     build_against "$folder" "$folder/quillet/examples/hello" "$folder/build" >&2
     build_against "$folder" "$folder/quillet/examples/gallery" "$folder/gallery" >&2
     [[ -e $folder/gallery/image/gallery/slider_thumb.png ]] || die "the gallery was built without its pictures"
+    built_as_the_guide_shows "$folder"
     refused_when_linked "$folder" -static "does not import libgcc_s_dw2-1.dll: it has an unwinder of its own"
     refused_when_linked "$folder" "" "imports libstdc++-6.dll, which the package does not ship"
     say "the package refuses a host linked with -static, or without -static-libstdc++"

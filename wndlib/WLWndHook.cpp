@@ -49,11 +49,29 @@ WNDPROC ReplaceProc(HWND wnd, WNDPROC procedure, bool wide) {
     return reinterpret_cast<WNDPROC>(setLong(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
-/// The first fault of the process that a hook catches goes to the crash reporter.
-void ReportFirstFault(const EXCEPTION_POINTERS* fault) {
-    static bool reported = false;
-    if (!std::exchange(reported, true))
-        _Qo_UnhandledExceptionFilterEx(fault);
+/// The first fault of the process that a hook catches, for the crash reporter. The filter that keeps it runs on what
+/// stack the fault has left, which after an overflow is little, so the report waits until the guard has unwound.
+struct FirstFault {
+    EXCEPTION_RECORD record;
+    CONTEXT context;
+    bool taken;
+    bool unreported;
+} g_firstFault;
+
+void KeepFirstFault(const EXCEPTION_POINTERS* fault) {
+    if (std::exchange(g_firstFault.taken, true))
+        return;
+    g_firstFault.record = *fault->ExceptionRecord;
+    g_firstFault.record.ExceptionRecord = nullptr;  // a nested fault's record lay in the frames that are unwound
+    g_firstFault.context = *fault->ContextRecord;
+    g_firstFault.unreported = true;
+}
+
+void ReportFirstFault() {
+    if (!std::exchange(g_firstFault.unreported, false))
+        return;
+    const EXCEPTION_POINTERS fault{&g_firstFault.record, &g_firstFault.context};
+    _Qo_UnhandledExceptionFilterEx(&fault);
 }
 
 bool CarriesKeystroke(UINT message) {
@@ -137,8 +155,9 @@ LRESULT WLWndHook::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         result = (m_wideCalls ? ::CallWindowProcW : ::CallWindowProcA)(m_replacedProc, m_hWnd, message, wParam, lParam);
     };
     if (WLFaultUndo::CallCatchingFaults([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call,
-                                        ReportFirstFault))
+                                        KeepFirstFault))
         return result;
+    ReportFirstFault();
     if (CarriesKeystroke(message))
         wParam = lParam = 0;  // it may belong to a password
     IM_LOG_ERR("WndHook : err %u , %u , %u", message, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));

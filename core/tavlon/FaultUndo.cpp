@@ -23,15 +23,70 @@ using OnFault = void (*)(const EXCEPTION_POINTERS*);
 /// Codes from here up are errors; the ones below include GCC's own exceptions and messages for a debugger.
 constexpr DWORD kFirstFaultCode = 0x80000000;
 
+/// The stack grows down: what lies deeper belongs to frames called later.
+bool IsDeeper(const void* place, const void* mark) {
+    return reinterpret_cast<std::uintptr_t>(place) < reinterpret_cast<std::uintptr_t>(mark);
+}
+
+/// The stack that a thread keeps free at its end for handling an overflow: the system's dispatch, the filters and the
+/// undo steps of the frames that the overflow cuts short all run there, before anything is unwound.
+constexpr ULONG kOverflowRoom = 64 * 1024;
+constexpr std::uintptr_t kPageSize = 4096;
+
+/// Where the thread's stack keeps its guard page: at the top of the room kept for an overflow, over a page that is
+/// never accessible. Null where `frame` lies no higher, since a guard there could not go on after an overflow, and
+/// where the stack is too small to keep the room.
+char* StackGuardPageBelow(const void* frame) {
+    ULONG room = kOverflowRoom;
+    if (!::SetThreadStackGuarantee(&room))
+        return nullptr;
+    room = std::max(room, kOverflowRoom);  // it answers the room kept before, which may be more
+    MEMORY_BASIC_INFORMATION stack{};
+    ::VirtualQuery(&stack, &stack, sizeof stack);
+    char* const guard = static_cast<char*>(stack.AllocationBase) + kPageSize + room;
+    return IsDeeper(frame, guard + kPageSize) ? nullptr : guard;
+}
+
+/// Whether the thread keeps the room already: what `SetThreadStackGuarantee` would answer, read from the thread's own
+/// block, where it costs a tenth of the call on every guard.
+bool KeepsOverflowRoom() {
+    ULONG room;
+#ifdef _WIN64
+    constexpr int kGuaranteedStackBytes = 0x1748;
+    __asm__("movl %%gs:%c1, %0" : "=r"(room) : "i"(kGuaranteedStackBytes));
+#else
+    constexpr int kGuaranteedStackBytes = 0xF78;
+    __asm__("movl %%fs:%c1, %0" : "=r"(room) : "i"(kGuaranteedStackBytes));
+#endif
+    return room >= kOverflowRoom;
+}
+
+/// Puts the stack's guard page back, for a guard whose frame lies at `frame`. An overflow takes the page away, to give
+/// its handler the room, and the system does not put it back: without it the next overflow runs off the stack's end,
+/// which ends the process without a word.
+void GuardStackEnd(const void* frame) {
+    char* const guard = StackGuardPageBelow(frame);
+    MEMORY_BASIC_INFORMATION page{};
+    if (!guard || !::VirtualQuery(guard, &page, sizeof page))
+        return;
+    // A page that the stack has never reached lies below the guard page that the system moves down as it grows.
+    if (page.State != MEM_COMMIT || (page.Protect & PAGE_GUARD))
+        return;
+    DWORD old = 0;
+    ::VirtualProtect(guard, kPageSize, PAGE_READWRITE | PAGE_GUARD, &old);
+}
+
 void LogStepFault(const EXCEPTION_POINTERS* fault) {
     IM_LOG_ERR("FaultUndo : a step faulted, code %08lx at %p", fault->ExceptionRecord->ExceptionCode,
                fault->ExceptionRecord->ExceptionAddress);
 }
 
 // The filter runs before anything is unwound, while the frames that the fault cuts short still hold their undo steps:
-// those that lie deeper in the stack than the guard's own frame. A guard further out keeps its own.
+// those that lie deeper in the stack than the guard's own frame. A guard further out keeps its own. A guard that lies
+// so near the stack's end that it could not put the guard page back leaves an overflow to one further out.
 LONG FilterFault(EXCEPTION_POINTERS* fault, const void* guard, OnFault onFault) {
-    if (fault->ExceptionRecord->ExceptionCode < kFirstFaultCode)
+    const DWORD code = fault->ExceptionRecord->ExceptionCode;
+    if (code < kFirstFaultCode || (code == EXCEPTION_STACK_OVERFLOW && !StackGuardPageBelow(guard)))
         return EXCEPTION_CONTINUE_SEARCH;
     if (onFault)
         onFault(fault);
@@ -227,7 +282,12 @@ wl_call_guarded:
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
     DropBelow(ThisThread(), reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));  // nothing of it is made yet
-    return wl_call_guarded(function, context, onFault);
+    if (!KeepsOverflowRoom())
+        GuardStackEnd(__builtin_frame_address(0));
+    if (wl_call_guarded(function, context, onFault))
+        return true;
+    GuardStackEnd(__builtin_frame_address(0));  // the stack is unwound
+    return false;
 }
 
 void WLFaultUndo::UndoUnwoundFrame(const EXCEPTION_RECORD* record, const DISPATCHER_CONTEXT* dispatch) {
@@ -387,9 +447,13 @@ void WLFaultUndo::UndoBackTo(const void* mark) {
 }
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
+    if (!KeepsOverflowRoom())
+        GuardStackEnd(__builtin_frame_address(0));
     GuardFrame frame(onFault, __builtin_frame_address(0));
-    if (__builtin_setjmp(frame.jumpBuffer))
+    if (__builtin_setjmp(frame.jumpBuffer)) {
+        GuardStackEnd(&frame);  // the stack is unwound
         return false;
+    }
     function(context);
     return true;
 }

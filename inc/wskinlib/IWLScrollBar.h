@@ -73,7 +73,9 @@ class QUILLET_API _IWLScrollBar : public CImOQuery {
     virtual int GetCellWidth() { return 10; }
     virtual int GetCellHeight() { return 10; }
 
-    /// The parts as they would be in `bar`, which reaches from arrow to arrow; null stands for the bar's own place.
+    /// The parts as they would be in `bar`, the stretch from arrow to arrow, in the owner's client coordinates. It is
+    /// taken as it is: the end buttons and the end reserve are not taken off it, so the owner's own rectangle answers
+    /// otherwise than null where they show. Null stands for the bar's own stretch, which `GetTrackRect` answers.
     virtual void GetLineUpRect(RECT* out, const RECT* bar) {}
     virtual void GetLineDownRect(RECT* out, const RECT* bar) {}
     virtual void GetThumbRect(RECT* out, const RECT* bar) {}

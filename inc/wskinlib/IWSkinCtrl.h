@@ -223,8 +223,9 @@ public:
     virtual int IsAcceptLangChange() { return 0; }
     /// Whether a press gives the control the focus.
     virtual int IsAutoAcceptFocus() { return 0; }
-    /// Strong: keeps the focus against a window background that takes it. Weak: loses it to any background. The
-    /// setters answer the control's whole flag word.
+    /// Strong: keeps the focus against a window background that takes it. Weak: loses it to every press that gives the
+    /// focus to no control, such as one on a plain button or on the background. Neither keeps it from a control that
+    /// takes the focus on a press. The setters answer the control's whole flag word.
     virtual int SetStrongFocus(int on) { return 0; }
     virtual int GetStrongFocus() { return 0; }
     virtual int SetWeakFocus(int on) { return 0; }

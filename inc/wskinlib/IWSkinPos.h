@@ -55,7 +55,8 @@ class QUILLET_API IWSkinPos {
 
     /// Takes the distances anew from where the control is now.
     virtual void UpdatePosParam() {}
-    /// Moves the control to where the anchors put it.
+    /// Moves the control to where the anchors put it. A control's own does nothing: its position object's,
+    /// `ctrl->GetSkinCtrlPos()->UpdateObjPos()`, applies the anchors that it holds.
     virtual void UpdateObjPos() {}
 
 protected:

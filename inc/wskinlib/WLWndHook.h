@@ -30,7 +30,8 @@ public:
     static LRESULT CALLBACK WLWndProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     /// Calls the replaced procedure. A fault in there is logged and answered with 0, once the undo steps of the frames
-    /// that it cut short (`WLFaultUndo`) have run.
+    /// that it cut short (`WLFaultUndo`) have run. The first fault of the process goes to the crash reporter too, once
+    /// the stack is unwound.
     virtual LRESULT ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual const wchar_t* GetWndClassName() { return nullptr; }
 

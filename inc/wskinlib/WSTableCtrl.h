@@ -99,6 +99,7 @@ private:
     void PlaceColumns(const CWSTableCtrlCol* columns, int count);
     int MaxColumnWidth(int index, std::int64_t left);
     void FollowSplitter(int index);
+    void TellRowsTheWidths();
     void UpdateContentWidth();
     void PlaceHeaderLine(int rightMargin);
 

@@ -184,6 +184,7 @@ private:
     enum CloseKey : unsigned { kEsc = 1, kAltF4 = 2, kCtrlW = 4 };
 
     struct Message;
+    class ReleaseScope;
     /// What a stage of the dispatch answers: the message's result, or nothing to go on to the next stage.
     using Answer = std::optional<LRESULT>;
 
@@ -192,6 +193,7 @@ private:
     void CreateRoot();
     void ReleaseRoot();
 
+    LRESULT RunStages(const Message& message);
     LRESULT PassOn(const Message& message);
     Answer HandleBeforeListener(const Message& message);
     Answer HandleFrameMessage(const Message& message);
@@ -222,6 +224,9 @@ private:
     bool IsCaptureLost(const Message& message) const;
     /// Ends that press as a reset does, so that the next click goes where it is aimed.
     void EndLostPress(const Message& message);
+    /// Ends the capture, and then resets `ctrl`, which will never hear the release of its press. Takes `ctrl` out of
+    /// its argument, which lives in the caller's frame.
+    void AbandonPress(CWSCtrl ctrl);
     /// Drops the control capture and the window's.
     void EndCapture();
     void CheckMouse();
@@ -265,6 +270,7 @@ private:
 
     bool m_dispatching = false;
     CWSCtrl m_capture;
+    unsigned m_releasesHeard = 0;     ///< by a control's handler, which saw them through
     bool m_releasingCapture = false;  ///< the capture that the window is giving up is not lost to another
     int m_transparent = 0;
     int m_defSetCursor = 1;

@@ -23,7 +23,8 @@ public:
     int _IsNull() { return m_isNull || QueryCtrl() != this; }
     int _IsNotNull() { return !_IsNull(); }
 
-    /// The process-wide call-back behind `LoadConfig`; not owned, may be null.
+    /// The process-wide call-back behind `LoadConfig`; not owned, may be null. A call-back that passes on the names
+    /// that it does not know takes the one to pass them to from `GetLoadConfigCallback` before it is installed.
     static void SetLoadConfigCallback(CWSkinCtrlLoadConfig* callback);
     static CWSkinCtrlLoadConfig* GetLoadConfigCallback();
     /// The next number of the sequence from which every control takes its tip id.

@@ -146,6 +146,10 @@ public:
     virtual void OnEditMaxLength(CWSCtrl edit) {}
 
     /// Every message, before the skin handles it. Setting `handled` to 1 makes the answer the message's result.
+    ///
+    /// While a control holds the capture, the moves and the release of its press come here too. A move taken here
+    /// never reaches the control, so that an edit's drag selects nothing. A release taken here reaches no control and
+    /// still ends the press: the control lets go of the mouse, no control stays drawn pressed, and nothing is clicked.
     virtual LRESULT OnSkinPreProcessMessage(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
         return 0;
     }
@@ -155,7 +159,8 @@ public:
     }
     /// Esc is about to close the window; changing `close` from 1 keeps it open.
     virtual void OnSkinCloseByKey(IWSkin* skin, int& close) {}
-    /// Every message on its way to the controls, except a press on one. Setting `handled` to 1 ends it here.
+    /// Every message on its way to the controls, except a press on one. Setting `handled` to 1 ends it here. That
+    /// takes the moves and the release of a press that a control holds from it, as in `OnSkinPreProcessMessage`.
     virtual LRESULT OnSkinMouseNoCtrl(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam, int& handled) {
         return 0;
     }

@@ -46,7 +46,8 @@ public:
 
     /// Answers every kind query with a null object.
     virtual IWSkinQuery* GetNullQuery() = 0;
-    /// The call-back is not owned and may be null. Answers its argument.
+    /// The call-back is not owned and may be null. Answers its argument, not the call-back that it replaces: take that
+    /// from `GetLoadConfigCallback` first. A call-back that passes names on to what this answered calls itself.
     virtual CWSkinCtrlLoadConfig* SetLoadConfigCallback(CWSkinCtrlLoadConfig* callback) = 0;
     virtual CWSkinCtrlLoadConfig* GetLoadConfigCallback() = 0;
     /// The listener of every control and window that has none of its own.

@@ -60,6 +60,11 @@ private:
     int TravelLength();
     bool CanTravel() { return TravelLength() > 0 && m_max != m_min; }
     void PlaceButton(CWSCtrl btn, int value);
+    /// Wherever the thumb is placed, and by whom, its tooltip says the value, unless the host has turned that off.
+    void ShowValueTip();
+    /// Takes the value from the thumb's place, as a move of the user's does, and tells of it; unless `always`, only
+    /// when that changes it.
+    void FollowThumb(bool always);
     void RememberValue();
     wnd_lib::WLRect TrackRect();
     void PaintFill(HDC dc, const wnd_lib::WLRect& track);

@@ -26,7 +26,8 @@ public:
     virtual void CalcNewSizeRect(wnd_lib::WLRect& rect, POINT& point);
     /// Cuts the rectangle to the move region.
     virtual void AdjustSizeRect(wnd_lib::WLRect& rect);
-    /// One step after the cursor, taken by the timer while the left button holds an edge.
+    /// One step after the cursor, taken by the timer while the left button holds an edge. Once the button is up, the
+    /// release went elsewhere, and the step ends the resize as `ResetState` does.
     virtual void UpdateViewSize();
     /// Has the last word on the new rectangle.
     virtual void OnSizing(RECT* rect) {}
@@ -98,6 +99,8 @@ public:
 
     void Destroy() override;
     int GetCursor(int x, int y, HICON& cursor) override;
+    /// Ends a resize too.
+    void _ResetState() override;
     void _OnLButtonDown(int x, int y, unsigned flags) override;
     void _OnLButtonUp(int x, int y, unsigned flags) override;
     void _OnMouseMove(int x, int y, unsigned flags) override;

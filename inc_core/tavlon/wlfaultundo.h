@@ -142,7 +142,10 @@ public:
 
     /// Calls `function(context)` and answers false when a fault ended it: the steps inside it have run, and `onFault`,
     /// when given, was told of the fault first, while its frames were still in place. C++ exceptions and codes below
-    /// the error codes (a debugger's messages) pass on.
+    /// the error codes (a debugger's messages) pass on. A stack overflow is caught as any fault is: the thread keeps
+    /// 64 KB at its stack's end for the filters and the steps, so `onFault` keeps what it needs and acts once this
+    /// has answered. A guard that lies within that room leaves the overflow to one further out, and the guard that
+    /// catches it puts the stack's guard page back, so that the next overflow is caught too.
     static bool CallCatchingFaults(void (*function)(void*), void* context,
                                    void (*onFault)(const EXCEPTION_POINTERS*) = nullptr);
 

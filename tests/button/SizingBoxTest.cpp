@@ -9,8 +9,35 @@ using namespace wnd_lib;
 
 namespace {
 
+constexpr wchar_t kBoxTitle[] = L"Sizing box test";
+
+struct {
+    Mouse* mouse = nullptr;
+    POINT to = {};
+} g_inBox;
+
+void CALLBACK LetGoAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (g_inBox.mouse) {
+        g_inBox.mouse->MoveTo(g_inBox.to);
+        g_inBox.mouse->Release();
+    }
+    ::PostMessageW(::FindWindowW(nullptr, kBoxTitle), WM_CLOSE, 0, 0);
+}
+
+/// Shows the system's message box, whose own loop moves the mouse to `to` and lets its button go before a timer closes
+/// the box. Without a mouse, it only opens and closes.
+void LetGoInMessageBox(HWND owner, Mouse* mouse, POINT to = {}) {
+    g_inBox = {mouse, to};
+    ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, LetGoAndClose);
+    ::MessageBoxW(owner, L"", kBoxTitle, MB_OK);
+}
+
 class SizingBoxTest : public SkinTest {
 protected:
+    /// The system keeps for the process what its first message box makes.
+    static void SetUpTestSuite() { LetGoInMessageBox(nullptr, nullptr); }
+
     SizingBoxTest() {
         box->SetPos(100, 100, 0);
         box->SetSize(60, 40, 1);
@@ -70,6 +97,89 @@ TEST_F(SizingBoxTest, AResizeEndsWhereItIsLetGo) {
         EXPECT_EQ(box->GetRect(), c.rect);
         EXPECT_EQ(heard, c.rect) << "the listener hears of the last step";
     }
+}
+
+// Wherever the release goes, the resize ends with the button: the box follows the cursor no further.
+TEST_F(SizingBoxTest, AResizeEndsOnceTheButtonIsUpWhateverTookTheRelease) {
+    const SkinWindow other(WLRect::FromSize(600, 100, 100, 100));
+    MessageTaker taker;
+    box->SetSkinEvent(&taker);
+    bool opened = false;
+    const auto grabAndPull = [&] {
+        mouse.Press({158, 120});
+        mouse.MoveTo({200, 120});
+        Wait(30);
+    };
+    const struct {
+        const char* story;
+        std::function<void()> act;
+        int right;
+    } cases[] = {
+        {"the window's listener takes the release as it comes",
+         [&] {
+             grabAndPull();
+             taker.Take(WM_LBUTTONUP, MessageTaker::kAsItComes);
+             mouse.Release();
+         },
+         202},
+        {"the window's listener takes it as it finds no control",
+         [&] {
+             grabAndPull();
+             taker.Take(WM_LBUTTONUP, MessageTaker::kOnNoCtrl);
+             mouse.Release();
+         },
+         202},
+        {"another window takes the capture while the button is down",
+         [&] {
+             grabAndPull();
+             ::SetCapture(other.Handle());
+             mouse.MoveTo({300, 120});
+             Wait(30);
+             mouse.Release();
+         },
+         202},
+        {"a message box of the window's, opened at a step, has the release",
+         [&] {
+             taker.On("OnSkinCtrlRectChange", [&](const Notification&) {
+                 if (!std::exchange(opened, true))
+                     LetGoInMessageBox(window.Handle(), &mouse, {230, 120});
+             });
+             grabAndPull();
+         },
+         202},
+        {"a message box, opened as the press comes, has the release before the box hears of the press",
+         [&] {
+             taker.On("OnSkinPreProcessMessage", [&](const Notification& heard) {
+                 if (heard.numbers[0] == WM_LBUTTONDOWN)
+                     LetGoInMessageBox(nullptr, &mouse, {200, 120});
+             });
+             mouse.Press({158, 120});
+             Wait(30);
+         },
+         160},
+    };
+    for (const auto& [story, act, right] : cases) {
+        SCOPED_TRACE(story);
+        box->SetPos(100, 100, 0);
+        box->SetSize(60, 40, 1);
+        Skin()->SetSkinEvent(&taker);
+        act();
+        Skin()->SetSkinEvent(&listener);
+        taker.Reset();
+        taker.Take(0, MessageTaker::kAsItComes);
+        EXPECT_EQ(box->GetRect(), WLRect(100, 100, right, 140));
+        EXPECT_TRUE(Skin()->GetCtrlCapture().IsNull());
+        EXPECT_NE(::GetCapture(), window.Handle());
+
+        for (const int x : {300, 350}) {
+            mouse.MoveTo({x, 120});
+            Wait(30);
+        }
+        EXPECT_EQ(box->GetRect(), WLRect(100, 100, right, 140)) << "the box stays as the cursor goes on";
+    }
+    box->SetSkinEvent(&listener);
+    Drag({158, 120}, {168, 120});
+    EXPECT_EQ(box->GetRect().right, 170) << "the next resize follows";
 }
 
 TEST_F(SizingBoxTest, LimitsApplyAtOnceAndNeedNoButton) {

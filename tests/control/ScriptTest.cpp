@@ -23,8 +23,12 @@ TEST_F(CtrlScriptTest, TheHandledFlagTellsWhoKnewTheCommand) {
     };
     EXPECT_STREQ(ctrl.Call(-100).GetAStr(), g_pyLib->GetWrapperType("qo.skin.ctrl", "CImCtrl").GetAStr());
     EXPECT_THAT((std::vector{handledAfter(2), handledAfter(75), handledAfter(1050)}), ElementsAre(1, 0, 0));
+    const CImObj value = ctrl->GetRefObj();
     Remove(ctrl);
     EXPECT_EQ(handledAfter(2), 7);
+    int handled = 7;
+    EXPECT_TRUE(value.Call(-100, {}, handled).IsNull()) << "so an empty answer tells a control that has gone";
+    EXPECT_EQ(handled, 7);
 }
 
 TEST_F(CtrlScriptTest, ArgumentsAndResultsAreConverted) {

@@ -503,7 +503,8 @@ TEST_F(EditTest, ScriptsSetAndReadTheTextAndTheSelection) {
     EXPECT_EQ(Text(), L"spt");
 }
 
-// Enter inserts its carriage return, which a chat that sends on Enter keeps out by taking both of its messages.
+// Enter inserts its carriage return, which the host's guide keeps out of a chat that sends on Enter by taking both of
+// its messages.
 TEST_F(EditTest, EnterInsertsACarriageReturnUnlessTheWindowsListenerTakesIt) {
     keys.Type(L"chen");
     keys.Tap(VK_RETURN);
@@ -513,19 +514,9 @@ TEST_F(EditTest, EnterInsertsACarriageReturnUnlessTheWindowsListenerTakesIt) {
     public:
         explicit Chat(CWSCtrl input) : m_input(std::move(input)) {}
 
-        LRESULT OnSkinPreProcessMessage(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam,
-                                        int& handled) override {
-            const bool enter =
-                (message == WM_KEYDOWN && wParam == VK_RETURN) || (message == WM_CHAR && wParam == L'\r');
-            if (!enter || skin->GetCtrlFocus() != m_input)
-                return 0;
-            if (message == WM_KEYDOWN) {
-                sent.push_back(m_input->QuerySEdit()->GetTextW(0, -1)->GetStr());
-                m_input->QuerySEdit()->SetTextW(L"");
-            }
-            handled = 1;
-            return 0;
-        }
+#include "guide/send-on-enter.inc"
+
+        void Send(const wchar_t* text) { sent.emplace_back(text); }
 
         std::vector<std::wstring> sent;
 

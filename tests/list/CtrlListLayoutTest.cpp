@@ -42,18 +42,10 @@ TEST_F(CtrlListTest, TheBarComesWithTheRowsThatDoNotFitAndGoesWithThem) {
 // A chat's messages, sized as the host's guide shows: for their text wrapped at the width that the list gives its
 // rows, and again each time the list says that this width has changed.
 TEST_F(CtrlListTest, RowsOfWrappedTextFitTheWidthThatTheirListGivesThem) {
-    const auto fitRow = [&](const CWSCtrl& row) {
-        IWSkinRText* text = row->GetChild(0)->QueryRText();
-        const int width = List()->GetContent()->GetSize().cx;
-        SIZE size = {};
-        text->CalcTextSizeW(width - 2 * text->GetTextMargin(), text->GetTextW()->GetStr(), &size);
-        row->SetSize(width, size.cy + 2 * text->GetTextMargin(), 1);
-    };
-    listener.On("OnCtrlListRectChange", [&](const Notification&) {
-        for (int i = 0; i < List()->GetItemCount(); ++i)
-            fitRow(List()->FindItemByIndex(i));
-        List()->UpdateContent();
-    });
+    struct Chat : CWSkinEvent {
+#include "guide/refit-rows.inc"
+    } chat;
+    list->SetSkinEvent(&chat);
 
     std::wstring message;
     for (int i = 0; i < 40; ++i) {
@@ -63,7 +55,7 @@ TEST_F(CtrlListTest, RowsOfWrappedTextFitTheWidthThatTheirListGivesThem) {
         text->QueryRText()->SetFontW(kDefaultFontFace, kDefaultFontSize, FW_NORMAL);
         text->QueryRText()->SetTextW(message.c_str());
         text->SetFromLTRB(0, 0, 0, 0, 1);
-        fitRow(row);
+        chat.FitRow(List(), row);
         List()->UpdateContent();
     }
     const auto everyTextFits = [&] {
@@ -77,6 +69,7 @@ TEST_F(CtrlListTest, RowsOfWrappedTextFitTheWidthThatTheirListGivesThem) {
     everyTextFits();
     list->SetSize(150, kListRect.Height(), 1);
     everyTextFits();
+    list->SetSkinEvent(&listener);
 }
 
 TEST_F(CtrlListTest, RowsTallerTogetherThanAnIntStillScroll) {

@@ -235,6 +235,21 @@ TEST_P(ScrollBarTest, EndButtonsJumpAndDoNotRepeat) {
                                      "OnBtnTopClickDown", "ScrollLineUp"));
 }
 
+TEST_P(ScrollBarTest, TheThumbForAStretchIsWhereItWouldBeThere) {
+    Bar()->SetShowMostButtons(1);  // the arrows now reach from 35 to 135
+    SetRange(0, 100, 50, 25);
+    const WLRect stretch = Span(35, 135);
+    const WLRect moved = stretch.Offset(30, 40);
+    const WLRect own = ctrl->GetRect();
+    WLRect thumb;
+    Bar()->GetThumbRect(&thumb, &stretch);
+    EXPECT_EQ(thumb, Thumb());
+    Bar()->GetThumbRect(&thumb, &moved);
+    EXPECT_EQ(thumb, Thumb().Offset(30, 40));
+    Bar()->GetThumbRect(&thumb, &own);
+    EXPECT_NE(thumb, Thumb()) << "the control's own rectangle still holds the end buttons";
+}
+
 TEST_P(ScrollBarTest, PicturesFollowTheMouse) {
     const PictureFile normal(15, 15, kRed), hover(15, 15, kGreen), pressed(15, 15, kBlue);
     Bar()->SetLineUpImages(normal, hover, pressed, 1);

@@ -1,7 +1,11 @@
 #include <climits>
 
+#include "pellow/pellow.h"
+#include "pellow/wndlib.h"
 #include "support/SkinTest.h"
+#include "wskinlib/IWSkin.h"
 #include "wskinlib/IWSkinBtn.h"
+#include "wskinlib/IWSkinRText.h"
 #include "wskinlib/IWSkinRange.h"
 #include "wskinlib/IWSkinRes.h"
 
@@ -27,6 +31,18 @@ protected:
     void DragTo(POINT point) {
         mouse.MoveTo(point);
         Wait(50);
+    }
+    std::wstring Tip() const { return Thumb()->QueryBtn()->GetToolTipStrW()->GetStr(); }
+    /// The text of the tooltip on the screen, if one shows.
+    static std::wstring ShownTip() {
+        const HWND tip = CImObT<CPellow>(g_wndLib->GetWndMgr()->GetWnd("CWSToolTip"))->GetHwnd();
+        if (!tip || !IsWindowVisible(tip))
+            return {};
+        for (const CWSCtrl& child : g_skinLib->GetSkinFromWnd(tip)->GetRootCtrl()->GetChildren()->Children()) {
+            if (child->QueryRText()->IsNotNull())
+                return child->QueryRText()->GetTextW()->GetStr();
+        }
+        return {};
     }
 
     CWSCtrl ctrl;
@@ -245,6 +261,154 @@ TEST_F(SliderTest, ItsOwnPlacingsOfTheThumbKeepTheValue) {
     EXPECT_EQ(Thumb()->GetPos().x, 200);
     EXPECT_EQ(Slider()->GetValue(), 10);
     EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange"));
+}
+
+TEST_F(SliderTest, TheTipSaysTheValueWhereverTheThumbIsPlaced) {
+    // Its length is 100, as its range, so that a value is the thumb's place in pixels.
+    const auto fresh = [&](int value) {
+        ctrl = g_skinRes->CreateSlider(Skin(), {}, 0);
+        ctrl->SetSkinEvent(&listener);
+        Slider()->SetMax(100);
+        Slider()->SetValue(value);
+    };
+    const auto place = [&] { ctrl->SetFromLTWH(20, 20, 105, 20, 1); };
+    const struct {
+        const char* story;
+        std::function<void()> show;
+        const wchar_t* tip;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"given a value, then placed",
+         [&] {
+             fresh(30);
+             place();
+             Slider()->UpdateThumb(0);
+         },
+         L"30",
+         {}},
+        {"placed, then given a value",
+         [&] {
+             fresh(0);
+             place();
+             Show(70);
+         },
+         L"70",
+         {}},
+        {"a value whose place the thumb holds already",
+         [&] {
+             fresh(0);
+             Slider()->SetMax(1000);
+             place();
+             Show(5);
+         },
+         L"5",
+         {}},
+        {"the value that the thumb's place gives",
+         [&] {
+             fresh(0);
+             place();
+             Show(150, 1);
+         },
+         L"100",
+         {"OnSliderPosChange"}},
+        {"placed as it gets its place",
+         [&] {
+             fresh(40);
+             place();
+         },
+         L"40",
+         {}},
+        {"led back by the mark",
+         [&] {
+             fresh(0);
+             place();
+             Show(60);
+             Slider()->SetMarkValue(20);
+             Slider()->SetMarkVisible(1);
+             listener.Forget();
+             mouse.Click(CentreOf(Slider()->GetMarkCtrl()));
+         },
+         L"20",
+         {"OnSliderThumbDown"}},
+        {"moved by the user",
+         [&] {
+             fresh(0);
+             place();
+             mouse.Click({65, 30});
+         },
+         L"45",
+         {"OnSliderPosChange", "OnBtnClickDown"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        c.show();
+        EXPECT_EQ(Tip(), c.tip);
+        EXPECT_EQ(std::to_wstring(Slider()->GetValue()), c.tip);
+        EXPECT_EQ(Heard(), c.heard);
+        Remove(ctrl);
+    }
+
+    fresh(30);
+    place();
+    Slider()->UpdateThumb(0);
+    mouse.MoveTo(CentreOf(Thumb()));
+    Wait(1000);
+    EXPECT_EQ(ShownTip(), L"30");
+}
+
+TEST_F(SliderTest, AHostsOwnTipStays) {
+    AddSlider();
+    Slider()->SetShowValueTip(0);
+    Thumb()->QueryBtn()->SetToolTipStrW(L"volume");
+    Show(3);
+    Show(7, 1);
+    ctrl->SetFromLTWH(30, 30, 205, 20, 1);
+    mouse.Click({80, 40});
+    mouse.Press(CentreOf(Thumb()));
+    DragTo({120, 40});
+    mouse.Release();
+    EXPECT_EQ(Tip(), L"volume");
+}
+
+TEST_F(SliderTest, ALetGoAfterANewLengthSetsTheValueThatTheThumbsPlaceGives) {
+    // The user holds the thumb still at 40 while the slider's length changes, and lets it go there.
+    CWSCtrl outer;
+    const struct {
+        const char* story;
+        std::function<void()> add, change;
+        int value;
+    } cases[] = {
+        {"wider", [&] { AddSlider(); }, [&] { ctrl->SetSizeX(135, 1); }, 31},
+        {"taller", [&] { AddSlider(1); }, [&] { ctrl->SetSizeY(265, 1); }, 77},
+        {"in a parent made wider",
+         [&] {
+             outer = Place(g_skinRes->CreateCtrl(Skin(), {}), {10, 10, 135, 50});
+             ctrl = g_skinRes->CreateSlider(Skin(), outer, 0);
+             ctrl->SetFromLTRH(10, 10, 10, 20, 1);
+             ctrl->SetSkinEvent(&listener);
+         },
+         [&] { outer->SetSizeX(155, 1); }, 31},
+    };
+    std::vector<int> heard;
+    listener.On("OnSliderPosChange", [&](auto&) { heard.push_back(Slider()->GetValue()); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        c.add();
+        Slider()->SetMax(100);
+        Show(0);
+        const POINT grab = CentreOf(Thumb());
+        mouse.Press(grab);
+        DragTo(Slider()->GetVertical() ? POINT{grab.x, grab.y - 40} : POINT{grab.x + 40, grab.y});
+        EXPECT_EQ(Slider()->GetValue(), 40);
+        c.change();
+        heard.clear();
+        listener.Forget();
+        mouse.Release();
+        EXPECT_EQ(Slider()->GetValue(), c.value);
+        EXPECT_EQ(heard, std::vector{c.value});
+        EXPECT_THAT(Heard(), ElementsAre("OnSliderPosChange", "OnSliderThumbUp"));
+        Remove(outer.IsNotNull() ? std::exchange(outer, {}) : ctrl);
+    }
 }
 
 TEST_F(SliderTest, FillUncoversItsPictureUpToTheThumb) {

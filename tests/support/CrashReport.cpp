@@ -66,6 +66,8 @@ LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* exception) {
                           (g_emulated && record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION);
     if (isAccess && (g_deliberateFaults > 0 || MayBeAProbe(record.ExceptionAddress)))
         return EXCEPTION_CONTINUE_SEARCH;
+    if (record.ExceptionCode == EXCEPTION_STACK_OVERFLOW && g_deliberateFaults > 0)
+        return EXCEPTION_CONTINUE_SEARCH;
     return OnCrash(exception);
 }
 
@@ -107,6 +109,10 @@ void ReportHangAfter(unsigned seconds) {
     g_hangDeadline = seconds == 0 ? 0 : GetTickCount64() + seconds * 1000ULL;
     [[maybe_unused]] static const HANDLE watcher =
         CreateThread(nullptr, 0, WatchForHang, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId()), 0, nullptr);
+}
+
+bool RunsEmulated() {
+    return g_emulated;
 }
 
 DeliberateFaults::DeliberateFaults() {

@@ -12,7 +12,11 @@ void ReportCrashes();
 /// Under the emulator it does nothing, and only the time limit of the whole program holds.
 void ReportHangAfter(unsigned seconds);
 
-/// While one exists, access violations go to the program's own handlers. For tests that fault on purpose.
+/// Whether ./dev runs this program under the processor emulator, which cannot start a process of its own.
+bool RunsEmulated();
+
+/// While one exists, access violations and stack overflows go to the program's own handlers. For tests that fault on
+/// purpose.
 class DeliberateFaults {
 public:
     DeliberateFaults();

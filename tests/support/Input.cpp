@@ -79,14 +79,19 @@ void Mouse::Send(DWORD flags, int data) {
     input.mi.mouseData = data;
     input.mi.time = g_mouseTime;
     SendInput(1, &input, sizeof(input));
-    Pump();
+    Handle();
+}
+
+void Mouse::Handle() const {
+    if (!m_queueOnly)
+        Pump();
 }
 
 void Mouse::MoveTo(POINT point) {
     if (m_wnd)
         ClientToScreen(m_wnd, &point);
     SetCursorPos(point.x, point.y);
-    Pump();
+    Handle();
 }
 
 void Mouse::Press(POINT point, Button button) {

@@ -22,6 +22,8 @@ public:
 
     /// The window that points refer to from now on; null for the screen.
     void Over(HWND wnd) { m_wnd = wnd; }
+    /// While on, each step only puts its input in the queue, for a message loop of the test's own to handle.
+    void QueueOnly(bool on) { m_queueOnly = on; }
 
     void MoveTo(POINT point);
     /// Two presses never make a double click, however quickly they follow each other.
@@ -37,7 +39,10 @@ public:
 private:
     void Send(DWORD flags, int data = 0);
 
+    void Handle() const;
+
     HWND m_wnd = nullptr;
+    bool m_queueOnly = false;
     std::set<Button> m_held;
 };
 

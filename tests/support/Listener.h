@@ -50,3 +50,33 @@ private:
     std::map<std::string, Reaction> m_reactions;
     std::map<std::string, CImObj> m_answers;
 };
+
+/// A window's listener that takes every message of one kind, either as it comes (`OnSkinPreProcessMessage`) or as it
+/// finds no control (`OnSkinMouseNoCtrl`), and hears and reacts as `Listener` does.
+class MessageTaker : public Listener {
+public:
+    enum Stage { kAsItComes, kOnNoCtrl };
+
+    /// Takes nothing for a message of 0.
+    void Take(UINT message, Stage stage) {
+        m_message = message;
+        m_stage = stage;
+    }
+
+    LRESULT OnSkinPreProcessMessage(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam, int& handled) override {
+        Listener::OnSkinPreProcessMessage(skin, message, wParam, lParam, handled);
+        handled = Takes(message, kAsItComes);
+        return 0;
+    }
+    LRESULT OnSkinMouseNoCtrl(IWSkin* skin, UINT message, WPARAM wParam, LPARAM lParam, int& handled) override {
+        Listener::OnSkinMouseNoCtrl(skin, message, wParam, lParam, handled);
+        handled = Takes(message, kOnNoCtrl);
+        return 0;
+    }
+
+private:
+    bool Takes(UINT message, Stage stage) const { return m_message && message == m_message && stage == m_stage; }
+
+    UINT m_message = 0;
+    Stage m_stage = kAsItComes;
+};

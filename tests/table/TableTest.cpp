@@ -210,6 +210,33 @@ TEST_F(TableTest, RowsHearOfADragAndMayRemoveTheTable) {
     }
 }
 
+TEST_F(TableTest, EachRowHearsOfADragOnceWhateverTheRowsDo) {
+    // The second row changes the rows as it hears; the first splitter is let go at once, which is one step.
+    const std::pair<const char*, std::function<void(int index)>> deeds[] = {
+        {"removes itself", [&](int index) { List()->DeleteItem(index); }},
+        {"removes the row before it", [&](int index) { List()->DeleteItem(index - 1); }},
+        {"inserts a row before itself", [&](int index) { List()->InsertItem(index, CWSTableTextItem::New(ctrl), 0); }},
+    };
+    for (const auto& [story, act] : deeds) {
+        SCOPED_TRACE(story);
+        const std::function<void(int index)>& deed = act;
+        SetWidths({100, 80, 60});
+        List()->DeleteAllItem();
+        std::vector<int> heard(4), totals(4);
+        for (int i = 0; i < 4; ++i) {
+            SpiedRow* row = AddSpiedRow();
+            row->onWidths = [&, i, row](int total) {
+                totals[i] = total;
+                if (++heard[i] < 50 && i == 1)
+                    deed(List()->FindIndexByItem(row));
+            };
+        }
+        DragSplitter(100, 140, 0);
+        EXPECT_THAT(heard, ElementsAre(1, 1, 1, 1));
+        EXPECT_THAT(totals, testing::Each(280));
+    }
+}
+
 TEST_F(TableTest, ColumnsCanBeFittedToTheTable) {
     Table()->FitLastColumn();
     EXPECT_THAT(Widths(), ElementsAre(100, 80, 120));

@@ -190,6 +190,7 @@ TEST_F(CaptionTest, AButtonCaptionTakesTheColourOfTheStateOrElseTheNormalOne) {
         caption->SetPressedColor(kBlue);
         caption->SetMPressedColor(kYellow);
         EXPECT_EQ(BlockAt(10), c.set) << c.state;
+        EXPECT_EQ(caption.Call(10).GetUint(), kRed);
     }
     caption->SetColor(kBlack);
     EXPECT_EQ(caption.Call(14).GetUint(), kBlack);

@@ -181,6 +181,31 @@ TEST_F(SkinDispatchTest, APressWhoseReleaseCannotComeBackEndsAndTheNextClickIsHe
     }
 }
 
+// Taken by the window's listener, a release reaches no control and still ends the press: the control that held the
+// capture lets go of the mouse, and no control stays drawn pressed. It hears of no release, so nothing is clicked.
+TEST_F(SkinDispatchTest, AReleaseThatTheListenerTakesEndsThePressAllTheSame) {
+    MessageTaker taker;
+    skin.SetSkinEvent(&taker);
+    for (const MessageTaker::Stage stage : {MessageTaker::kAsItComes, MessageTaker::kOnNoCtrl}) {
+        for (const auto& pressable : AddPressables(&skin, {}, taker)) {
+            SCOPED_TRACE(pressable.kind);
+            mouse.Press(pressable.press);
+            mouse.MoveTo(pressable.release);
+            taker.Take(WM_LBUTTONUP, stage);
+            mouse.Release();
+            taker.Take(0, stage);
+            EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+            EXPECT_NE(::GetCapture(), host.m_hWnd);
+            EXPECT_FALSE(pressable.IsDrawnPressed());
+            Pump();
+            EXPECT_THAT(taker.Heard("OnBtnClickUp"), IsEmpty());
+            EXPECT_EQ(pressable.ctrl->QueryRadio()->GetCheck(), 0);
+            Remove(pressable.ctrl);
+        }
+    }
+    skin.SetSkinEvent(&listener);
+}
+
 TEST_F(SkinDispatchTest, ARightPressKeepsItsControlUntilItsRelease) {
     Spy* spy = AddSpy(&skin, {10, 10, 50, 50});
     mouse.Press({20, 20}, Mouse::kRight);

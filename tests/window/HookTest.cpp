@@ -1,4 +1,5 @@
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -1404,6 +1405,30 @@ TEST_F(FaultTest, AResizeWhoseLastStepFaultedIsOver) {
     parent->RemoveChild(box);
 }
 
+// A fault in the window's listener as a release comes ends the press all the same, once it is caught.
+TEST_F(FaultTest, AReleaseWhoseWindowListenerFaultedEndsThePress) {
+    parent->RemoveChild(spy);
+    for (const char* where : {"OnSkinPreProcessMessage", "OnSkinMouseNoCtrl"}) {
+        listener.On(where, [&](const Notification& heard) {
+            if (heard.numbers[0] == WM_LBUTTONUP)
+                fault();
+        });
+        for (const auto& pressable : AddPressables(&skin, parent, listener)) {
+            SCOPED_TRACE(std::string(where) + ", " + pressable.kind);
+            AskInHostProcedure([&] {
+                mouse.Press(pressable.press);
+                mouse.MoveTo(pressable.release);
+                mouse.Release();
+            });
+            EXPECT_TRUE(skin.GetCtrlCapture().IsNull());
+            EXPECT_NE(::GetCapture(), host.m_hWnd);
+            EXPECT_FALSE(pressable.IsDrawnPressed());
+            parent->RemoveChild(pressable.ctrl);
+        }
+        listener.On(where, {});
+    }
+}
+
 // The handle that a listener is given is its own: it may keep it, moved away, and still fault.
 TEST_F(FaultTest, AListenerMayKeepTheHandleThatItWasGivenAndThenFault) {
     Watcher watcher;
@@ -1596,6 +1621,89 @@ TEST_F(FaultTest, WhatTheLibraryHeldAcrossTheFaultGoesWithTheParent) {
         }
         EXPECT_EQ(Census::Take().objects, before.objects) << "over 7 faults";
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// A listener that recurses without end: the spy's reset resets its parent again. Each turn holds the parent's walk.
+class OverflowTest : public FaultTest {
+protected:
+    void SetUp() override {
+        FaultTest::SetUp();
+        if (RunsEmulated())
+            GTEST_SKIP() << "the emulator cannot start a process of its own";
+    }
+
+    /// What the process of its own answers once all is well: one that the system ends for want of stack answers 0.
+    static constexpr int kWentOn = 17;
+
+    /// Enters the recursion three times through `enter`, in a process of its own, each followed by an ordinary fault,
+    /// and checks that the window works on.
+    void ExpectThreeCaught(const std::function<void(const std::function<void()>&)>& enter) {
+        EXPECT_EXIT(
+            {
+                spy->react = [this] { parent->ResetState(); };
+                for (int round = 0; round < 3; ++round) {
+                    enter([this] { parent->ResetState(); });
+                    EXPECT_FALSE(parent->GetChildren()->IsBeingWalked());
+                    enter(fault);
+                }
+                spy->react = {};
+                (void)spy->Take();
+                mouse.Click(CentreOf(CWSCtrl(spy)));
+                EXPECT_THAT(spy->Take(), ElementsAre("down", "up"));
+                EXPECT_EQ(host.SendMessageW(WM_USER), HostWnd::kAnswer);
+                std::_Exit(HasFailure() ? 1 : kWentOn);
+            },
+            testing::ExitedWithCode(kWentOn), "");
+    }
+};
+
+TEST_F(OverflowTest, ThreeInARowAreCaughtInAGuard) {
+    ExpectThreeCaught([](const std::function<void()>& call) {
+        EXPECT_FALSE(wnd_lib::WLFaultUndo::CallCatchingFaults(
+            [](void* context) { (*static_cast<const std::function<void()>*>(context))(); },
+            const_cast<std::function<void()>*>(&call)));
+    });
+}
+
+TEST_F(OverflowTest, ThreeInARowAreCaughtInAWindowMessageThatFaultsFirst) {
+    // The host's log formats its lines on the stack, in more than an overflow leaves.
+    struct StackHungryLog : IImLogSink {
+        StackHungryLog() : next(ImLog_SetSink(this)) {}
+        ~StackHungryLog() override { ImLog_SetSink(next); }
+        void OnLog(const ImLogRecord& record) override {
+            char line[128 * 1024];
+            std::snprintf(line, sizeof line, "%s", record.text);
+            next->OnLog(record);
+        }
+        IImLogSink* next;
+    } hungry;
+    int faults = 0;
+    ExpectThreeCaught([&](const std::function<void()>& call) {
+        log.Clear();
+        AskInHostProcedure(call);
+        EXPECT_TRUE(log.Contains("WndHook : err 1024 , 0 , 0"));
+        const bool first = faults++ == 0;
+        EXPECT_EQ(log.Contains(first ? "fault 0xC00000FD" : "fault 0x"), first) << "the crash reporter hears the first";
+    });
+}
+
+/// Recurses without end, each turn in a guard of its own.
+void RecurseInGuards(void*) {
+    wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr);
+}
+
+TEST_F(OverflowTest, ThreeInARowWithAGuardInEachTurnAreCaughtWhereTheStackHasRoom) {
+    EXPECT_EXIT(
+        {
+            for (int round = 0; round < 3; ++round)
+                EXPECT_TRUE(wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr)) << "a guard inside";
+            std::_Exit(HasFailure() ? 1 : kWentOn);
+        },
+        testing::ExitedWithCode(kWentOn), "");
 }
 
 }  // namespace

@@ -60,6 +60,62 @@ TEST_F(ScriptSkinTest, ACallableMaySupplyAButtonsToolTip) {
     EXPECT_EQ(btn->QueryBtn()->GetToolTipStrW()->View(), L"supplied");
 }
 
+TEST_F(ScriptSkinTest, ButtonsRaiseTheEventsAndAnEditOnlyItsEnterAndLeave) {
+    const CImObj root = wrapper.Call(24);
+    const struct {
+        int factoryEvent;
+        CImObj args;
+        const char* heard;
+    } cases[] = {
+        {3, CImObj::ListOf({root, "btn_config1", false}), "8 2 1 2 9 | 8 2 10 9 "},
+        {11, CImObj::ListOf({root, false}), "8 9 | 8 9 "},
+        {17, root, "| "},
+    };
+    for (const auto& c : cases) {
+        const CImObj ctrl = g_skinRes->OnScriptEvent(c.factoryEvent, c.args);
+        ctrl.Call(102, CImObj::ListOf({20, 20, 100, 40, true}));
+        std::string heard;
+        for (const int event : {1, 2, 3, 4, 5, 6, 8, 9, 10}) {
+            ctrl.Call(67, CImObj::ListOf({event, g_pyLib->MakeCallable([&heard, event](const CImObj&) {
+                                              heard += std::to_string(event) + " ";
+                                              return CImObj();
+                                          })}));
+        }
+        mouse.Click({40, 30});
+        mouse.Drag({40, 30}, {250, 150});
+        mouse.MoveTo({260, 160});
+        heard += "| ";
+        CWSCtrl(ctrl)->QueryBtn()->EnableDragEvent(1);
+        mouse.Drag({40, 30}, {250, 150});
+        mouse.MoveTo({260, 160});
+        EXPECT_EQ(heard, c.heard) << c.factoryEvent;
+        CWSCtrl(root)->RemoveChild(CWSCtrl(ctrl));
+    }
+}
+
+TEST_F(ScriptSkinTest, AHostsOwnControlsReportToTheScriptOnlyWhenTold) {
+    const CWSCtrl root(wrapper.Call(24));
+    const CWSCtrl btn = g_skinRes->CreateImageButton(skin, root, "btn_config1", 0);
+    const CWSCtrl check = g_skinRes->CreateCheckBox(skin, root, 0, nullptr);
+    check->SetFromLTWH(20, 20, 100, 30, 1);
+    btn.Call(67, CImObj::ListOf({7, g_pyLib->MakeCallable([](const CImObj&) { return CImObj("asked"); })}));
+    EXPECT_EQ(btn->QueryBtn()->GetToolTipStrW()->View(), L"asked") << "a tip is asked of the window's listener";
+
+    std::string heard;
+    check.Call(67, CImObj::ListOf({1, g_pyLib->MakeCallable([&](const CImObj& sender) {
+                                       heard += std::to_string(check->QueryRadio()->GetCheck()) +
+                                                std::to_string(sender.Call(37).GetInt()) + " ";
+                                       return CImObj();
+                                   })}));
+    mouse.Click({40, 30});
+    check->SetSkinEvent(CWSkinScriptEvent::GetShared());
+    mouse.Click({40, 30});
+    mouse.Click({40, 30});
+    check.Call(38, false);
+    EXPECT_EQ(heard, "00 10 ") << "each click comes after the flip, and 37 does not answer the check";
+    EXPECT_EQ(check->QueryRadio()->GetCheck(), 0);
+}
+
 TEST_F(ScriptSkinTest, AClickCallsTheCallableWhichMayDropTheSkin) {
     const CImObj btn = g_skinRes->OnScriptEvent(8, CImObj::ListOf({wrapper.Call(24), false}));
     CWSCtrl(btn)->SetFromLTWH(10, 10, 80, 30, 1);

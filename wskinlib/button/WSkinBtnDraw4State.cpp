@@ -7,6 +7,7 @@ using namespace wnd_lib;
 
 namespace {
 
+/// `SetStateImage` with the four paths and no key colour.
 void SetUnkeyedImages(CWSkinBtnDraw4State& draw, const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed,
                       const wchar_t* disabled) {
     draw.SetStateImage(normal, hover, pressed, disabled, kNoColor);

@@ -2,10 +2,12 @@
 
 namespace {
 
+/// `SetToolTipName` with the text as a text object.
 void SetToolTipName(IWSkinBtn& btn, const wchar_t* name) {
     btn.SetToolTipName(CImObj(name));
 }
 
+/// The form with four edges and a flag.
 void SetMoveRgn(IWSkinBtn& btn, int left, int top, int right, int bottom, bool absolute) {
     btn.SetMoveRgn(left, top, right, bottom, absolute);
 }

@@ -105,6 +105,11 @@ void CWSkinViewSizing::OnTimer(WLTimer* timer) {
 }
 
 void CWSkinViewSizing::UpdateViewSize() {
+    // The release may have gone to another window, or to a listener that took it, and with it the end of the resize.
+    if (::GetKeyState(VK_LBUTTON) >= 0) {
+        ResetState();
+        return;
+    }
     IWSkin* window = m_owner->GetOwner();
     WLPoint cursor;
     if (!window || !::GetCursorPos(&cursor) || std::exchange(m_lastOnScreen, cursor) == cursor)
@@ -197,6 +202,14 @@ void CWSkinSMoveBtn::Destroy() {
 
 int CWSkinSMoveBtn::GetCursor(int x, int y, HICON& cursor) {
     return (m_sizing && m_sizing->GetCursor(cursor)) || CWSkinMoveBtn::GetCursor(x, y, cursor);
+}
+
+void CWSkinSMoveBtn::_ResetState() {
+    const CWSCtrlGuard self(this);
+    if (m_sizing)
+        m_sizing->ResetState();
+    if (self.IsNotNull())
+        CWSkinMoveBtn::_ResetState();
 }
 
 void CWSkinSMoveBtn::_OnLButtonDown(int x, int y, unsigned flags) {

@@ -4,6 +4,7 @@
 
 namespace {
 
+/// The children, in order, as a set of controls.
 CImObj ListChildren(IWSkinCtrl& ctrl) {
     const int count = ctrl.GetChildren()->GetCount();
     const CImObT<IImSet> set = g_tavlon->NewSet(count);
@@ -12,7 +13,8 @@ CImObj ListChildren(IWSkinCtrl& ctrl) {
     return set;
 }
 
-// An immediate redraw leaves out what lies behind the control, so a deferred one always follows.
+/// `Invalidate`, at once when `immediate`. An immediate redraw leaves out what lies behind the control, so a deferred
+/// one always follows.
 void Redraw(IWSkinCtrl& ctrl, bool immediate) {
     const CWSCtrlGuard self(&ctrl);
     if (immediate)
@@ -20,6 +22,7 @@ void Redraw(IWSkinCtrl& ctrl, bool immediate) {
     self->Invalidate(WSKIN_REDRAW_INVALIDATE);
 }
 
+/// Elements 0 and 1 of the set are the wanted width and height of the control; the answer is the window's size.
 SIZE CalcOwnerWndSize(IWSkinCtrl& ctrl, const CImObT<IImSet>& numbers) {
     SIZE wanted = {numbers->GetAt(0).GetInt(), numbers->GetAt(1).GetInt()};
     SIZE window = {};
@@ -27,10 +30,13 @@ SIZE CalcOwnerWndSize(IWSkinCtrl& ctrl, const CImObT<IImSet>& numbers) {
     return window;
 }
 
+/// The form without a point.
 int IsProcessMouseMsg(IWSkinCtrl& ctrl) {
     return ctrl.IsProcessMouseMsg();
 }
 
+/// The script object of the control's window: what factory event 1 answered for it; empty for a window that no script
+/// skinned.
 CImObj GetPySkinObj(IWSkinCtrl& ctrl) {
     return ctrl.GetOwner() ? ctrl.GetOwner()->GetPySkinObj() : CImObj();
 }

@@ -3,6 +3,7 @@
 
 namespace {
 
+/// The two numbers that the operation fills in, as a list in the order of its parameters.
 template <void (IWSEdit::*Getter)(int&, int&)>
 CImObj ReadPair(IWSEdit& edit) {
     int first = 0;
@@ -11,6 +12,7 @@ CImObj ReadPair(IWSEdit& edit) {
     return CImObj::ListOf({first, second});
 }
 
+/// `CalcTextSizeW`.
 SIZE CalcTextSize(IWSEdit& edit, const wchar_t* text) {
     SIZE size = {};
     edit.CalcTextSizeW(text, &size);

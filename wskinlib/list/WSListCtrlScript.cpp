@@ -22,10 +22,12 @@ CImObj ToSet(const std::vector<Element>& elements, Convert convert) {
     return set;
 }
 
+/// The scroll bar, as a control.
 CImObj GetScrollBar(IWSListCtrl& list) {
     return list.GetScrollBar().GetCtrlObj();
 }
 
+/// Inserts a script-driven row at `index` and answers its script object, or an empty value when the list refuses it.
 CImObj InsertScriptRow(IWSListCtrl& list, int index, bool startImgTimer) {
     CWSPyListItem* row = CReleaseObj<CWSPyListItem>::New();
     row->CreatePyObj();
@@ -36,36 +38,43 @@ CImObj InsertScriptRow(IWSListCtrl& list, int index, bool startImgTimer) {
     return {};
 }
 
+/// The index of the script row, -1 when it is in no list.
 int FindScriptRow(IWSListCtrl& list, CImObT<CWSPyListItemObj> scriptObject) {
     CWSPyListItem* row = scriptObject->GetItem();
     return row ? list.FindIndexByItem(row) : -1;
 }
 
+/// A set of every row's script object, in order; a row that no script made has an empty entry.
 CImObj GetScriptRows(IWSListCtrl& list) {
     return ToSet(list.GetItemArray(), ScriptObjectOf);
 }
 
+/// The script object of the row at `index`; empty for a row that no script made.
 CImObj GetScriptRow(IWSListCtrl& list, int index) {
     return ScriptObjectOf(list.FindItemByIndex(index));
 }
 
+/// The rectangle that `GetListRect` fills in.
 WLRect GetListRect(IWSListCtrl& list) {
     WLRect rect;
     list.GetListRect(rect);
     return rect;
 }
 
+/// The rectangle that `CalcItemRect` fills in.
 WLRect CalcItemRect(IWSListCtrl& list, int index) {
     WLRect rect;
     list.CalcItemRect(index, rect);
     return rect;
 }
 
+/// A set of the selected rows' indices, in the order of choosing; an empty value when none is selected.
 CImObj GetMulSel(IWSListCtrl& list) {
     const std::vector<int> rows = list.GetMulSel();
     return rows.empty() ? CImObj() : ToSet(rows, std::identity());
 }
 
+/// A set of indices.
 void SetMulSel(IWSListCtrl& list, CImObT<IImSet> set) {
     std::vector<int> rows(set->GetCount());
     for (int i = 0; i < set->GetCount(); ++i)

@@ -3,6 +3,7 @@
 
 namespace {
 
+/// A row's control deletes that row; any other value is read as an index.
 void DeleteItem(IWSCtrlList& list, const CImObj& rowOrIndex) {
     if (const CWSCtrlGuard row(rowOrIndex); row.GetPtr())
         list.DeleteItem(row);
@@ -10,14 +11,17 @@ void DeleteItem(IWSCtrlList& list, const CImObj& rowOrIndex) {
         list.DeleteItem(rowOrIndex.GetInt());
 }
 
+/// The row whose slot holds `y` (`kInSlot`).
 int CalcLineFromY(IWSCtrlList& list, int y) {
     return list.CalcLineFromY(y, IWSCtrlList::kInSlot);
 }
 
+/// `FindIndexByItem` with the row's control.
 int FindIndexByItem(IWSCtrlList& list, const CWSCtrl& row) {
     return list.FindIndexByItem(row);
 }
 
+/// The selected rows' indices, in the order of choosing, as a list.
 CImObj GetMulSel(IWSCtrlList& list) {
     const CImObT<IImList> values = g_tavlon->NewList();
     for (const int index : list.GetMulSel())
@@ -25,6 +29,7 @@ CImObj GetMulSel(IWSCtrlList& list) {
     return values;
 }
 
+/// A list of indices.
 void SetMulSel(IWSCtrlList& list, const CImObT<IImList>& values) {
     std::vector<int> indices;
     for (const CImObj& value : values->Snapshot())

@@ -18,10 +18,12 @@ constexpr ScriptCommand<IWSMenuDesc> kDescCommands[] = {
     {7, Call<&IWSMenuDesc::SetIconColumn, FlagAt(0)>},
 };
 
+/// `SetCursor` with the cursor that the object holds.
 void SetCursorObj(IWSMenuItem& item, const CImObT<IImCursor>& cursor) {
     item.SetCursor(cursor->GetCursor(), 0);
 }
 
+/// Does nothing.
 void DoNothing(IWSMenuItem&) {}
 
 constexpr ScriptCommand<IWSMenuItem> kItemCommands[] = {
@@ -74,6 +76,8 @@ constexpr ScriptCommand<IWSMenuItem> kItemCommands[] = {
     {47, Call<&IWSMenuItem::GetNewFlag>},
 };
 
+/// `TrackPopupMenuEx` against the screen rectangle whose left, top, right and bottom are elements 0 to 3 of `edges`, a
+/// set, not a list: any other value, or a set of fewer, answers -1 and shows nothing. Answers the chosen item's id.
 int TrackAgainstRect(IWSMenuLib& lib, const CImObT<CPellow>& owner, const CImObT<IWSMenuDesc>& desc, unsigned flags,
                      const CImObT<IImSet>& edges, unsigned placement) {
     if (edges->GetCount() < 4)
@@ -83,11 +87,13 @@ int TrackAgainstRect(IWSMenuLib& lib, const CImObT<CPellow>& owner, const CImObT
     return lib.TrackPopupMenuEx(owner->GetHwnd(), desc, flags, &anchor, placement);
 }
 
+/// `TrackPopupMenu` at a screen point; answers the chosen item's id.
 int TrackAtPoint(IWSMenuLib& lib, const CImObT<CPellow>& owner, const CImObT<IWSMenuDesc>& desc, unsigned flags, int x,
                  int y) {
     return lib.TrackPopupMenu(owner->GetHwnd(), desc, flags, x, y);
 }
 
+/// `IsMenuOwner`.
 int IsOwner(IWSMenuLib& lib, const CImObT<CPellow>& wnd) {
     return lib.IsMenuOwner(wnd->GetHwnd());
 }

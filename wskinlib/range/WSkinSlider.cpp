@@ -113,6 +113,8 @@ void CWSkinSlider::UpdateThumb(int notify) {
     }
     if (self.IsNull())
         return;
+    // The thumb may have stood there already, and then no move has given it the value.
+    ShowValueTip();
     PlaceButton(GetMarkCtrl(), m_markValue);
 }
 
@@ -136,18 +138,31 @@ void CWSkinSlider::RememberValue() {
         m_markValue = m_value;
 }
 
-void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
-    if (!ctrl.IsSameLive(GetThumbCtrl()) || !m_acceptMoves || !CanTravel())
+void CWSkinSlider::ShowValueTip() {
+    if (m_showValueTip)
+        m_thumb->QueryBtn()->SetToolTipStrW(std::to_wstring(m_value).c_str());
+}
+
+void CWSkinSlider::FollowThumb(bool always) {
+    const int length = TravelLength();
+    const WLPoint offset = m_thumb->GetPos();
+    const int value = ValueFromPixels(m_vertical ? length - offset.y : offset.x, m_min, m_max, length);
+    if (!always && value == m_value)
         return;
 
-    const int length = TravelLength();
-    const WLPoint offset = ctrl->GetPos();
-    m_value = ValueFromPixels(m_vertical ? length - offset.y : offset.x, m_min, m_max, length);
-
+    m_value = value;
     const CWSCtrlGuard self(this);
-    if (m_showValueTip)
-        ctrl->QueryBtn()->SetToolTipStrW(std::to_wstring(m_value).c_str());
+    ShowValueTip();
     self->GetSkinEvent()->OnSliderPosChange(CWSCtrlLent(self));
+}
+
+void CWSkinSlider::OnSkinCtrlRectChange(CWSCtrl ctrl) {
+    if (!ctrl.IsSameLive(GetThumbCtrl()))
+        return;
+    if (m_acceptMoves && CanTravel())
+        FollowThumb(true);
+    else
+        ShowValueTip();
 }
 
 void CWSkinSlider::_OnLButtonDown(int x, int y, unsigned /*flags*/) {
@@ -193,7 +208,12 @@ void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
 
 void CWSkinSlider::OnBtnSliderClickUp(CWSCtrl /*btn*/) {
     m_pressed = false;
-    GetSkinEvent()->OnSliderThumbUp(CWSCtrlLent(this));
+    // A release is a move of the user's, also where the thumb stood still: the slider's length may have changed under
+    // it since the value was read.
+    const CWSCtrlGuard self(this);
+    if (CanTravel())
+        FollowThumb(false);
+    self->GetSkinEvent()->OnSliderThumbUp(CWSCtrlLent(self));
 }
 
 WLRect CWSkinSlider::TrackRect() {

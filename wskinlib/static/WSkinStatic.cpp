@@ -12,6 +12,7 @@ Interface* InterfaceOf(const CImObj& draw) {
     return drawer ? drawer : Interface::GetNull();
 }
 
+/// A caption becomes the control's caption; any other value is read as wide text and becomes its caption's text.
 void SetCaptionOrText(IWSkinCtrl& ctrl, const CImObj& value) {
     if (value.IsQueryClass(IWSkinText::GetClassId()))
         ctrl.SetTextObj(value);
@@ -19,10 +20,12 @@ void SetCaptionOrText(IWSkinCtrl& ctrl, const CImObj& value) {
         ctrl.QueryText()->SetTextW(StrHelp_ToWStr(value)->GetStr());
 }
 
+/// The wide text of the control's caption.
 CImObj TextOf(IWSkinCtrl& ctrl) {
     return ctrl.QueryText()->GetTextW();
 }
 
+/// `SetScaleParam` with the four margins, then `SetBkImage` with the image and its key colour.
 template <class Static>
 void SetNineGrid(Static& ctrl, const CImg& image, COLORREF key, int left, int right, int top, int bottom) {
     ctrl.QueryScale()->SetScaleParam(left, right, top, bottom);

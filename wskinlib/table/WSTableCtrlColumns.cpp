@@ -153,11 +153,23 @@ void CWSTableCtrl::FollowSplitter(int index) {
     UpdateContentWidth();
     Invalidate();
 
+    TellRowsTheWidths();
+}
+
+void CWSTableCtrl::TellRowsTheWidths() {
     wnd_lib::WLHeld<std::vector<CWSTableCtrlCol>> columns(ReadColumns(false));
-    for (int row = 0; row < QueryListCtrl()->GetItemCount(); ++row) {
-        wnd_lib::WLListCtrlItem* item = QueryListCtrl()->FindItemByIndex(row);
-        if (item && item->IsTabItem() == 1)
-            static_cast<CWSTableItem*>(item)->OnLableWidthUpdate(columns.data(), static_cast<int>(columns.size()));
+    // A row may insert and remove rows as it hears, itself among them. Each row that was there when the walk began
+    // hears once, if it is still there; rows that have come meanwhile hear nothing.
+    const wnd_lib::WLHeld<std::vector<wnd_lib::WLListCtrlItem*>> rows(QueryListCtrl()->GetItemArray());
+    int next = 0;
+    for (wnd_lib::WLListCtrlItem* row : rows) {
+        IWSListCtrl* list = QueryListCtrl();
+        const int index = list->FindItemByIndex(next) == row ? next : list->FindIndexByItem(row);
+        if (index < 0)
+            continue;
+        next = index + 1;
+        if (row->IsTabItem() == 1)
+            static_cast<CWSTableItem*>(row)->OnLableWidthUpdate(columns.data(), static_cast<int>(columns.size()));
     }
 }
 

@@ -3,16 +3,23 @@
 
 namespace {
 
+/// `CalcTextSizeW`.
 SIZE SizeOf(IWSkinText& caption, const wchar_t* text) {
     SIZE size = {};
     caption.CalcTextSizeW(text, &size);
     return size;
 }
 
+/// `CalcTextHeightW`: a list of the height and the width that the text takes.
 CImObj HeightAndWidthOf(IWSkinText& caption, const wchar_t* text, int width) {
     int usedWidth = 0;
     const int height = caption.CalcTextHeightW(text, width, &usedWidth);
     return CImObj::ListOf({height, usedWidth});
+}
+
+/// The colour of the normal state, which `SetNormalColor` sets; the same as `GetColor`.
+COLORREF GetNormalColor(IWSkinText& caption) {
+    return caption.GetColor();
 }
 
 constexpr ScriptCommand<CWSkinTextX> kCommands[] = {
@@ -25,7 +32,7 @@ constexpr ScriptCommand<CWSkinTextX> kCommands[] = {
     {7, Call<&IWSkinText::SetFormat>},
     {8, Call<&IWSkinText::GetFormat>},
     {9, Call<&IWSkinText::SetNormalColor>},
-    {10, Call<&IWSkinText::GetColor>},
+    {10, Call<GetNormalColor>},
     {11, Call<&IWSkinText::SetHoverColor>},
     {12, Call<&IWSkinText::GetHoverColor>},
     {13, Call<&IWSkinText::SetPressedColor>},

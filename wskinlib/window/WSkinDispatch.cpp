@@ -69,21 +69,34 @@ LRESULT CWSkinObj::ProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWSkinObj::SkinProcessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsCreate())
+        return CallHookProc(message, wParam, lParam);
+
+    const Message whole = {message, wParam, lParam};
+    const CWSkinGuard self(this);
+    // Before anybody hears of it: a listener that takes the message must not keep the press alive.
+    EndLostPress(whole);
+    if (!IsLive(self))
+        return 0;
+    if (!whole.IsRelease())
+        return RunStages(whole);
+    const ReleaseScope release(*this);
+    return RunStages(whole);
+}
+
+LRESULT CWSkinObj::RunStages(const Message& message) {
     static constexpr Answer (CWSkinObj::* kStages[])(const Message&) = {
         &CWSkinObj::HandleBeforeListener, &CWSkinObj::OfferToListener,     &CWSkinObj::HandleBeforeControls,
         &CWSkinObj::RouteToControls,      &CWSkinObj::HandleAfterControls,
     };
-    if (!IsCreate())
-        return CallHookProc(message, wParam, lParam);
-
     const CWSkinGuard self(this);
     for (const auto stage : kStages) {
-        if (const Answer answer = (this->*stage)({message, wParam, lParam}))
+        if (const Answer answer = (this->*stage)(message))
             return *answer;
         if (!IsLive(self))
             return 0;
     }
-    return CallHookProc(message, wParam, lParam);
+    return PassOn(message);
 }
 
 LRESULT CWSkinObj::CallHookProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,9 +169,6 @@ CWSkinObj::Answer CWSkinObj::OfferToListener(const Message& message) {
 
 CWSkinObj::Answer CWSkinObj::HandleBeforeControls(const Message& message) {
     const CWSkinGuard self(this);
-    EndLostPress(message);
-    if (!IsLive(self))
-        return 0;
     // Past the window's edge the pointer is over the desktop, which is another window too; a drag that a control holds
     // goes on there all the same.
     if (message.IsMouse() && !IsHeldByCapture(message) &&

@@ -16,7 +16,10 @@ const wchar_t* NullIfEmpty(const wchar_t* text) {
     return *text ? text : nullptr;
 }
 
-// Scripts send two values that nothing uses, and one height for both bands.
+/// `PrepareFrameWnd` through the factory; the frame's client control becomes the window's client background. The first
+/// and the seventh value are read and not used, the icon comes before the title, an empty text gives none, and one
+/// number gives both the top and the bottom band of the client control: a frame with a title band has a bottom band of
+/// the same height.
 void PrepareFrame(Receiver& receiver, const CImObj&, bool close, bool max, bool min, const wchar_t* icon,
                   const wchar_t* title, const CImObj&, int band, bool movable, bool sizable, int minWidth,
                   int minHeight) {
@@ -26,10 +29,12 @@ void PrepareFrame(Receiver& receiver, const CImObj&, bool close, bool max, bool 
     (*receiver).SetClientBk(frame.m_clientBk);
 }
 
+/// The window object that factory event 1 was given for this window.
 CImObj GetPyObj(Receiver& receiver) {
     return receiver.wrapper.GetPyObj();
 }
 
+/// `SetSkinCursor` with the cursor that the object holds.
 void SetSkinCursor(Receiver& receiver, const CImObT<IImCursor>& cursor) {
     (*receiver).SetSkinCursor(cursor->GetCursor());
 }

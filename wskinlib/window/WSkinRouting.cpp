@@ -19,24 +19,18 @@ constexpr WPARAM kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 struct MouseRoute {
     UINT message;
     void (IWSkinCtrl::*handler)(int x, int y, unsigned flags);
-    bool endsCapture;
 };
 
 constexpr MouseRoute kMouseRoutes[] = {
-    {WM_MOUSEMOVE, &IWSkinCtrl::OnMouseMove, false},         {WM_LBUTTONDOWN, &IWSkinCtrl::OnLButtonDown, false},
-    {WM_LBUTTONDBLCLK, &IWSkinCtrl::OnLButtonDblClk, false}, {WM_RBUTTONDOWN, &IWSkinCtrl::OnRButtonDown, false},
-    {WM_RBUTTONDBLCLK, &IWSkinCtrl::OnRButtonDblClk, false}, {WM_MBUTTONDOWN, &IWSkinCtrl::OnMButtonDown, false},
-    {WM_MBUTTONDBLCLK, &IWSkinCtrl::OnMButtonDblClk, false}, {WM_LBUTTONUP, &IWSkinCtrl::OnLButtonUp, true},
-    {WM_RBUTTONUP, &IWSkinCtrl::OnRButtonUp, true},          {WM_MBUTTONUP, &IWSkinCtrl::OnMButtonUp, true},
+    {WM_MOUSEMOVE, &IWSkinCtrl::OnMouseMove},         {WM_LBUTTONDOWN, &IWSkinCtrl::OnLButtonDown},
+    {WM_LBUTTONDBLCLK, &IWSkinCtrl::OnLButtonDblClk}, {WM_RBUTTONDOWN, &IWSkinCtrl::OnRButtonDown},
+    {WM_RBUTTONDBLCLK, &IWSkinCtrl::OnRButtonDblClk}, {WM_MBUTTONDOWN, &IWSkinCtrl::OnMButtonDown},
+    {WM_MBUTTONDBLCLK, &IWSkinCtrl::OnMButtonDblClk}, {WM_LBUTTONUP, &IWSkinCtrl::OnLButtonUp},
+    {WM_RBUTTONUP, &IWSkinCtrl::OnRButtonUp},         {WM_MBUTTONUP, &IWSkinCtrl::OnMButtonUp},
 };
 
 const MouseRoute* FindRoute(UINT message) {
     return std::ranges::find(kMouseRoutes, message, &MouseRoute::message);
-}
-
-bool EndsCapture(UINT message) {
-    const MouseRoute* route = FindRoute(message);
-    return route != std::end(kMouseRoutes) && route->endsCapture;
 }
 
 HCURSOR GetArrow() {
@@ -210,26 +204,14 @@ CWSkinObj::Answer CWSkinObj::DeliverWheel(const Message& message) {
 void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     const CWSCtrlGuard target(m_capture.IsNotNull() ? m_capture : hit.IsNotNull() ? hit : m_root);
     const MouseRoute* route = FindRoute(message.id);
-    const bool endsCapture = EndsCapture(message.id);
-    if (target->CanProcessMsg() != 1 || message.id == WM_SIZE) {
-        // A control that was disabled or hidden while it held the capture does not hear the release, but it must not
-        // keep every later mouse message of the window for itself either.
-        if (endsCapture)
-            EndCapture();
+    if (target->CanProcessMsg() != 1 || message.id == WM_SIZE)
         return;
-    }
     if (message.IsKey()) {
         hit = m_focus;  // it has had the key, which ends here even when it made no use of it
         return;
     }
 
     const CWSkinGuard self(this);
-    // A fault that cuts a release short still ends the capture, as the release would have: the control must not keep
-    // every later mouse message of the window for itself.
-    const WLOnCutShort endOnFault([&] {
-        if (endsCapture && IsLive(self))
-            EndCapture();
-    });
     const WLPoint point = message.Point();
     HICON cursor = nullptr;
     if (message.IsMouse() && !g_dragMgr->IsDragging() && target->GetCursor(point.x, point.y, cursor) && self)
@@ -244,14 +226,16 @@ void CWSkinObj::Deliver(const Message& message, CWSCtrl& hit) {
     (target.GetCtrl()->*route->handler)(point.x, point.y, static_cast<unsigned>(message.wParam));
     if (!IsLive(self))
         return;
-    if (endsCapture)
-        EndCapture();
-    else
+    if (!message.IsRelease()) {
         UpdateCapture(message);
+        return;
+    }
+    ++m_releasesHeard;
+    EndCapture();
 }
 
 bool CWSkinObj::IsHeldByCapture(const Message& message) {
-    if (m_capture.IsNull() || !((message.wParam & kButtons) || EndsCapture(message.id)))
+    if (m_capture.IsNull() || !((message.wParam & kButtons) || message.IsRelease()))
         return false;
     // During a drag through the drag manager the window under the pointer has the mouse: it may be the one to drop on.
     return g_dragMgr->GetCurSpace().IsNull();
@@ -271,13 +255,23 @@ bool CWSkinObj::IsCaptureLost(const Message& message) const {
 }
 
 void CWSkinObj::EndLostPress(const Message& message) {
-    if (m_capture.IsNull() || !IsCaptureLost(message))
-        return;
-    const CWSCtrlGuard held(std::exchange(m_capture, {}));
+    if (m_capture.IsNotNull() && IsCaptureLost(message))
+        AbandonPress(m_capture);
+}
+
+void CWSkinObj::AbandonPress(CWSCtrl ctrl) {
+    const CWSCtrlGuard held(std::move(ctrl));
+    m_capture = {};
     const CWSkinGuard self(this);
     ReleaseWndCapture();
     if (self)
         held->ResetState();
+}
+
+CWSkinObj::ReleaseScope::~ReleaseScope() {
+    CWSkinObj* skin = std::exchange(m_skin, nullptr);  // once, should the reset fault
+    if (skin && IsLive(m_alive) && skin->m_releasesHeard == m_heardBefore)
+        skin->AbandonPress(skin->m_capture.IsNotNull() ? skin->m_capture : skin->m_root);
 }
 
 void CWSkinObj::EndCapture() {
