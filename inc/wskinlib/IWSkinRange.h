@@ -102,11 +102,11 @@ class IWSkinSlider : public IWSkinCtrlBase {
     IM_NULL(IWSkinSlider)
 
     /// Every move of the thumb by the user (a press on the track, a step of a drag, its release) sets the value anew
-    /// from the thumb's place, rounding up. A release where the thumb stood is heard only when it changes the value, as
-    /// it does when the slider's length has changed under the held thumb. The slider's own placings of its thumb, as it
-    /// gets a place or a size and in `UpdateThumb(0)`, leave the value as it is, so that a value set before the slider
-    /// is placed stays. The value a move sets lies from the minimum to the maximum, and is the minimum when the maximum
-    /// lies below it.
+    /// from the thumb's place, rounding up. A release where the thumb stood reads it only when the slider's length has
+    /// changed while the thumb was held, and is heard only when that changes the value: a click on the thumb keeps the
+    /// value. The slider's own placings of its thumb, as it gets a place or a size and in `UpdateThumb(0)`, leave the
+    /// value as it is, so that a value set before the slider is placed stays. The value a move sets lies from the
+    /// minimum to the maximum, and is the minimum when the maximum lies below it.
     virtual int GetValue() { return 0; }
     virtual void SetValue(int value) {}
     virtual int GetMax() { return 0; }
