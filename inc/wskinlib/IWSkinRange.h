@@ -60,8 +60,8 @@ class IWSkinScrollBar : public IWSkinCtrlBase {
     /// 1, as at first, fills a track that has no picture with white.
     virtual void SetFillEmptyTrack(int fill) {}
     /// The thumb as it would be in `bar`, the stretch from arrow to arrow, in window client coordinates: the control's
-    /// rectangle less the end buttons (a cell at each end while they show) and the end reserve. `bar` is taken as it
-    /// is, so the control's own rectangle answers otherwise than null where those show. Null: the thumb as it is.
+    /// rectangle less the end buttons, a cell at each end while they show. `bar` is taken as it is, so the control's
+    /// own rectangle answers otherwise than null where they show. Null: the thumb as it is.
     virtual void GetThumbRect(RECT* out, const RECT* bar) {}
 };
 
