@@ -60,8 +60,8 @@ class IWSkinScrollBar : public IWSkinCtrlBase {
     /// 1, as at first, fills a track that has no picture with white.
     virtual void SetFillEmptyTrack(int fill) {}
     /// The thumb as it would be in `bar`, the stretch from arrow to arrow, in window client coordinates: the control's
-    /// rectangle less the end buttons (a cell at each end while they show) and the end reserve. `bar` is taken as it
-    /// is, so the control's own rectangle answers otherwise than null where those show. Null: the thumb as it is.
+    /// rectangle less the end buttons, a cell at each end while they show. `bar` is taken as it is, so the control's
+    /// own rectangle answers otherwise than null where they show. Null: the thumb as it is.
     virtual void GetThumbRect(RECT* out, const RECT* bar) {}
 };
 
@@ -102,11 +102,11 @@ class IWSkinSlider : public IWSkinCtrlBase {
     IM_NULL(IWSkinSlider)
 
     /// Every move of the thumb by the user (a press on the track, a step of a drag, its release) sets the value anew
-    /// from the thumb's place, rounding up. A release where the thumb stood is heard only when it changes the value, as
-    /// it does when the slider's length has changed under the held thumb. The slider's own placings of its thumb, as it
-    /// gets a place or a size and in `UpdateThumb(0)`, leave the value as it is, so that a value set before the slider
-    /// is placed stays. The value a move sets lies from the minimum to the maximum, and is the minimum when the maximum
-    /// lies below it.
+    /// from the thumb's place, rounding up. A release where the thumb stood reads it only when the slider's length has
+    /// changed while the thumb was held, and is heard only when that changes the value: a click on the thumb keeps the
+    /// value. The slider's own placings of its thumb, as it gets a place or a size and in `UpdateThumb(0)`, leave the
+    /// value as it is, so that a value set before the slider is placed stays. The value a move sets lies from the
+    /// minimum to the maximum, and is the minimum when the maximum lies below it.
     virtual int GetValue() { return 0; }
     virtual void SetValue(int value) {}
     virtual int GetMax() { return 0; }

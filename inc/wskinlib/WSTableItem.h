@@ -18,7 +18,8 @@ public:
     int IsTabItem() override { return 1; }
 
     /// The user has dragged a column; the records have no titles. A row may insert and remove rows here, itself among
-    /// them: every row that was there as the table began to tell them, and still is, hears it once.
+    /// them: every row that was there as the table began to tell them, and still is, hears it once. A row inserted
+    /// meanwhile may hear it too.
     virtual void OnLableWidthUpdate(CWSTableCtrlCol* columns, int count) {}
     virtual void OnDrawTableItem(HDC dc, wnd_lib::WLRect& cell, int selected, int itemHeight, int column) {}
     /// Each may be null. A row is sorted by its text where it has no sort text.

@@ -81,6 +81,9 @@ private:
     bool m_showValueTip = true;
     bool m_acceptMoves = true;
     bool m_pressed = false;
+    /// The travel length as the thumb was taken hold of, placed or read, so that its release can tell whether the
+    /// slider's length changed under it.
+    int m_heldLength = 0;
     unsigned m_resets = 0;  ///< counts the resets, so that a press on the track sees whether its listener ended it
     CImg m_trackImage;
     CImg m_fillImage;

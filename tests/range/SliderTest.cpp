@@ -411,6 +411,39 @@ TEST_F(SliderTest, ALetGoAfterANewLengthSetsTheValueThatTheThumbsPlaceGives) {
     }
 }
 
+TEST_F(SliderTest, AClickOnTheThumbKeepsTheValue) {
+    // In each case the thumb's place would give another value than the one that put it there.
+    const auto nothing = [] {};
+    const auto wider = [&] { ctrl->SetSizeX(205, 1); };
+    const struct {
+        const char* story;
+        int max, value;
+        std::function<void()> beforePress, whileHeld;
+    } cases[] = {
+        {"a value between two pixels", 1000, 5, nothing, nothing},
+        {"a value past the maximum", 10, 15, nothing, nothing},
+        {"a slider made wider before the press", 10, 5, wider, nothing},
+        {"a thumb placed again, where it stood, as it is held", 1000, 4, nothing,
+         [&] {
+             wider();
+             Slider()->UpdateThumb(0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        AddSlider();
+        Slider()->SetMax(c.max);
+        Show(c.value);
+        c.beforePress();
+        mouse.Press(CentreOf(Thumb()));
+        c.whileHeld();
+        mouse.Release();
+        EXPECT_EQ(Slider()->GetValue(), c.value);
+        EXPECT_THAT(Heard(), ElementsAre("OnSliderThumbUp"));
+        Remove(ctrl);
+    }
+}
+
 TEST_F(SliderTest, FillUncoversItsPictureUpToTheThumb) {
     AddSlider();
     const PictureFile track(4, 4, kBlue), fill(TestPixels::Columns(100, 4, {kRed, kGreen}));

@@ -113,6 +113,7 @@ void CWSkinSlider::UpdateThumb(int notify) {
     }
     if (self.IsNull())
         return;
+    m_heldLength = TravelLength();
     // The thumb may have stood there already, and then no move has given it the value.
     ShowValueTip();
     PlaceButton(GetMarkCtrl(), m_markValue);
@@ -145,6 +146,7 @@ void CWSkinSlider::ShowValueTip() {
 
 void CWSkinSlider::FollowThumb(bool always) {
     const int length = TravelLength();
+    m_heldLength = length;
     const WLPoint offset = m_thumb->GetPos();
     const int value = ValueFromPixels(m_vertical ? length - offset.y : offset.x, m_min, m_max, length);
     if (!always && value == m_value)
@@ -198,6 +200,7 @@ void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
     if (btn.IsSameLive(GetThumbCtrl())) {
         RememberValue();
         m_pressed = true;
+        m_heldLength = TravelLength();
     } else if (btn.IsSameLive(GetMarkCtrl())) {
         const CWSCtrlGuard self(this);
         m_value = m_markValue;
@@ -208,10 +211,10 @@ void CWSkinSlider::OnBtnClickDown(CWSCtrl btn) {
 
 void CWSkinSlider::OnBtnSliderClickUp(CWSCtrl /*btn*/) {
     m_pressed = false;
-    // A release is a move of the user's, also where the thumb stood still: the slider's length may have changed under
-    // it since the value was read.
+    // Let go where it stood, the thumb has not moved, but the slider's length may have changed under it since the value
+    // was read. Where it has not, a click on the thumb keeps a value that its place would not give back.
     const CWSCtrlGuard self(this);
-    if (CanTravel())
+    if (CanTravel() && TravelLength() != m_heldLength)
         FollowThumb(false);
     self->GetSkinEvent()->OnSliderThumbUp(CWSCtrlLent(self));
 }

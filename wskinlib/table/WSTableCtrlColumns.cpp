@@ -159,7 +159,8 @@ void CWSTableCtrl::FollowSplitter(int index) {
 void CWSTableCtrl::TellRowsTheWidths() {
     wnd_lib::WLHeld<std::vector<CWSTableCtrlCol>> columns(ReadColumns(false));
     // A row may insert and remove rows as it hears, itself among them. Each row that was there when the walk began
-    // hears once, if it is still there; rows that have come meanwhile hear nothing.
+    // hears once, if it is still there. Rows are known by address alone, so a row that has come meanwhile hears in the
+    // stead of a gone one whose memory it took.
     const wnd_lib::WLHeld<std::vector<wnd_lib::WLListCtrlItem*>> rows(QueryListCtrl()->GetItemArray());
     int next = 0;
     for (wnd_lib::WLListCtrlItem* row : rows) {
