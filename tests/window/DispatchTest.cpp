@@ -142,7 +142,10 @@ TEST_F(SkinDispatchTest, AControlHoldsItsPressPastTheWindowsEdgeUntilTheRelease)
     }
 }
 
+// Also where the window's listener takes every move, such as the one without the button that tells of the lost release.
 TEST_F(SkinDispatchTest, APressWhoseReleaseCannotComeBackEndsAndTheNextClickIsHeard) {
+    MessageTaker taker;
+    skin.SetSkinEvent(&taker);
     const std::pair<const char*, std::function<void()>> losses[] = {
         {"another window takes the mouse",
          [&] {
@@ -165,20 +168,25 @@ TEST_F(SkinDispatchTest, APressWhoseReleaseCannotComeBackEndsAndTheNextClickIsHe
              mouse.MoveTo({100, 100});
          }},
     };
-    for (const auto& [name, lose] : losses) {
-        Spy* held = AddSpy(&skin, {10, 10, 50, 50});
-        Spy* other = AddSpy(&skin, {100, 10, 150, 50});
-        mouse.Press({20, 20});
-        lose();
-        EXPECT_TRUE(skin.GetCtrlCapture().IsNull()) << name;
-        EXPECT_NE(GetCapture(), host.m_hWnd) << name;
+    for (const UINT taken : {0, WM_MOUSEMOVE}) {
+        taker.Take(taken, MessageTaker::kAsItComes);
+        for (const auto& [name, lose] : losses) {
+            SCOPED_TRACE(name);
+            Spy* held = AddSpy(&skin, {10, 10, 50, 50});
+            Spy* other = AddSpy(&skin, {100, 10, 150, 50});
+            mouse.Press({20, 20});
+            lose();
+            EXPECT_TRUE(skin.GetCtrlCapture().IsNull()) << taken;
+            EXPECT_NE(GetCapture(), host.m_hWnd) << taken;
 
-        mouse.Click({120, 20});
-        EXPECT_THAT(held->Take(), ElementsAre("down")) << name;
-        EXPECT_THAT(other->Take(), ElementsAre("down", "up")) << name;
-        Remove(held);
-        Remove(other);
+            mouse.Click({120, 20});
+            EXPECT_THAT(held->Take(), ElementsAre("down")) << taken;
+            EXPECT_THAT(other->Take(), ElementsAre("down", "up")) << taken;
+            Remove(held);
+            Remove(other);
+        }
     }
+    skin.SetSkinEvent(&listener);
 }
 
 // Taken by the window's listener, a release reaches no control and still ends the press: the control that held the
