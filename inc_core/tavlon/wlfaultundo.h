@@ -38,7 +38,9 @@ namespace wnd_lib {
 /// library stays on the user-interface thread. A step lives on its own thread's stack, and only there: their order in
 /// the stack is the order in which they are run. A step gives back, unlinks and ends what its frame had opened, and
 /// tells no listener about it; letting go of a popup may still make the system activate the window below, and of a
-/// host's object, run its destructor.
+/// host's object, run its destructor. One step does tell: the one that sees a window's release through resets the
+/// control that held the press, or every control when none did, and their listeners hear it as of any reset. A
+/// listener that faults there is caught and logged as a step's own fault is, and the steps after it run all the same.
 ///
 /// Frames abandoned without unwinding, as `__builtin_longjmp` out of a filter leaves them, hold steps that must never
 /// run, since their memory may have been written over. How the library tells them from live ones follows from how it
