@@ -47,18 +47,34 @@ char* StackGuardPageBelow(const void* frame) {
     return IsDeeper(frame, guard + kPageSize) ? nullptr : guard;
 }
 
-/// Whether the thread keeps the room already: what `SetThreadStackGuarantee` would answer, read from the thread's own
-/// block, where it costs a tenth of the call on every guard.
-bool KeepsOverflowRoom() {
-    ULONG room;
+// Fields of the thread's own block, where reading them costs a tenth of asking the system.
 #ifdef _WIN64
-    constexpr int kGuaranteedStackBytes = 0x1748;
-    __asm__("movl %%gs:%c1, %0" : "=r"(room) : "i"(kGuaranteedStackBytes));
+#define QUILLET_THREAD_BLOCK "%%gs:"
+constexpr int kStackLimit = 0x10, kDeallocationStack = 0x1478, kGuaranteedStackBytes = 0x1748;
 #else
-    constexpr int kGuaranteedStackBytes = 0xF78;
-    __asm__("movl %%fs:%c1, %0" : "=r"(room) : "i"(kGuaranteedStackBytes));
+#define QUILLET_THREAD_BLOCK "%%fs:"
+constexpr int kStackLimit = 0x8, kDeallocationStack = 0xE0C, kGuaranteedStackBytes = 0xF78;
 #endif
-    return room >= kOverflowRoom;
+
+template <int kOffset, class Field>
+Field ThreadField() {
+    Field field;
+    __asm__("mov " QUILLET_THREAD_BLOCK "%c1, %0" : "=r"(field) : "i"(kOffset));
+    return field;
+}
+
+template <int kOffset, class Field>
+void SetThreadField(Field field) {
+    __asm__ volatile("mov %0, " QUILLET_THREAD_BLOCK "%c1" : : "r"(field), "i"(kOffset) : "memory");
+}
+
+/// Whether the thread keeps the room and its stack has its guard page above it. An overflow lets the stack's limit
+/// down into the room, whoever catches it: the system's dispatch of a timer's call-back does too, and puts nothing
+/// back.
+bool StackEndGuarded() {
+    const auto room = ThreadField<kGuaranteedStackBytes, ULONG>();
+    const auto bottom = ThreadField<kDeallocationStack, std::uintptr_t>();
+    return room >= kOverflowRoom && ThreadField<kStackLimit, std::uintptr_t>() >= bottom + kPageSize + room;
 }
 
 /// Puts the stack's guard page back, for a guard whose frame lies at `frame`. An overflow takes the page away, to give
@@ -70,10 +86,17 @@ void GuardStackEnd(const void* frame) {
     if (!guard || !::VirtualQuery(guard, &page, sizeof page))
         return;
     // A page that the stack has never reached lies below the guard page that the system moves down as it grows.
-    if (page.State != MEM_COMMIT || (page.Protect & PAGE_GUARD))
+    if (page.State != MEM_COMMIT)
         return;
     DWORD old = 0;
-    ::VirtualProtect(guard, kPageSize, PAGE_READWRITE | PAGE_GUARD, &old);
+    if ((page.Protect & PAGE_GUARD) || ::VirtualProtect(guard, kPageSize, PAGE_READWRITE | PAGE_GUARD, &old))
+        SetThreadField<kStackLimit>(reinterpret_cast<std::uintptr_t>(guard + kPageSize));  // as before the overflow
+}
+
+/// For a way in or a guard whose frame lies at `frame`, before it calls anything.
+void KeepStackEndGuarded(const void* frame) {
+    if (!StackEndGuarded())
+        GuardStackEnd(frame);
 }
 
 void LogStepFault(const EXCEPTION_POINTERS* fault) {
@@ -282,8 +305,7 @@ wl_call_guarded:
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
     DropBelow(ThisThread(), reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));  // nothing of it is made yet
-    if (!KeepsOverflowRoom())
-        GuardStackEnd(__builtin_frame_address(0));
+    KeepStackEndGuarded(__builtin_frame_address(0));
     if (wl_call_guarded(function, context, onFault))
         return true;
     GuardStackEnd(__builtin_frame_address(0));  // the stack is unwound
@@ -447,8 +469,7 @@ void WLFaultUndo::UndoBackTo(const void* mark) {
 }
 
 bool WLFaultUndo::CallCatchingFaults(void (*function)(void*), void* context, OnFault onFault) {
-    if (!KeepsOverflowRoom())
-        GuardStackEnd(__builtin_frame_address(0));
+    KeepStackEndGuarded(__builtin_frame_address(0));
     GuardFrame frame(onFault, __builtin_frame_address(0));
     if (__builtin_setjmp(frame.jumpBuffer)) {
         GuardStackEnd(&frame);  // the stack is unwound
@@ -486,6 +507,7 @@ void WLFaultUndo::CallFromSystem(void (*function)(void*), void* context) {
 #else
     HandlerEntry::MendForWayIn(frame);
 #endif
+    KeepStackEndGuarded(__builtin_frame_address(0));
     // A way in holds nothing of its own, so it leaves the record, and on x86 the list, as it found them, whatever
     // the call left. What ran meanwhile stays off the record.
     const struct Restoring {

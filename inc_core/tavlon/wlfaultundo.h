@@ -147,7 +147,8 @@ public:
     /// the error codes (a debugger's messages) pass on. A stack overflow is caught as any fault is: the thread keeps
     /// 64 KB at its stack's end for the filters and the steps, so `onFault` keeps what it needs and acts once this
     /// has answered. A guard that lies within that room leaves the overflow to one further out, and the guard that
-    /// catches it puts the stack's guard page back, so that the next overflow is caught too.
+    /// catches it puts the stack's guard page back, so that the next overflow is caught too. Where something else
+    /// caught one, such as the system's dispatch of a timer's call-back, the next guard or way in puts it back.
     static bool CallCatchingFaults(void (*function)(void*), void* context,
                                    void (*onFault)(const EXCEPTION_POINTERS*) = nullptr);
 

@@ -1691,16 +1691,71 @@ TEST_F(OverflowTest, ThreeInARowAreCaughtInAWindowMessageThatFaultsFirst) {
     });
 }
 
-/// Recurses without end, each turn in a guard of its own.
+// The guard puts the stack's guard page back as soon as it has unwound, before the library is entered again.
+TEST_F(OverflowTest, AnOverflowAfterOneThatAGuardCaughtIsRaisedToo) {
+    struct Heard {
+        static LONG CALLBACK Overflow(EXCEPTION_POINTERS* fault) {
+            if (fault->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW)
+                std::_Exit(kWentOn);
+            return EXCEPTION_CONTINUE_SEARCH;
+        }
+    };
+    EXPECT_EXIT(
+        {
+            spy->react = [this] { parent->ResetState(); };
+            CWSCtrl walked = parent;
+            EXPECT_FALSE(wnd_lib::WLFaultUndo::CallCatchingFaults(
+                [](void* walked) { (*static_cast<CWSCtrl*>(walked))->ResetState(); }, &walked));
+            ::AddVectoredExceptionHandler(1, Heard::Overflow);
+            parent->ResetState();  // outside any guard
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(kWentOn), "");
+}
+
+// The system's dispatch of a timer's call-back catches an overflow itself, and puts no guard page back.
+TEST_F(OverflowTest, ThreeInARowAreCaughtInATimersTick) {
+    struct : WLTimerEvent {
+        void OnTimer(WLTimer*) override {
+            timer.Stop();
+            ++ticks;
+            call();
+        }
+        std::function<void()> call;
+        CImTimer timer;
+        int ticks = 0;
+    } library;
+    const SystemClock clock;
+    HostTimerProc host;
+    int round = 0;
+    ExpectThreeCaught([&](const std::function<void()>& call) {
+        if (round++ % 4 < 2) {
+            host.RunAtNextTick(call);
+            return;
+        }
+        library.call = call;
+        library.timer.Start(10, &library);
+        const int ticks = library.ticks;
+        EXPECT_TRUE(RunMessageLoopUntil([&] { return library.ticks > ticks; }));
+    });
+}
+
+bool g_overflowAgain = false;
+
+/// Recurses without end, each turn in a guard of its own. Where `g_overflowAgain` is set, the first guard that catches
+/// the overflow goes on to overflow again from where it lies.
 void RecurseInGuards(void*) {
-    wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr);
+    if (!wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr) && std::exchange(g_overflowAgain, false))
+        RecurseInGuards(nullptr);
 }
 
 TEST_F(OverflowTest, ThreeInARowWithAGuardInEachTurnAreCaughtWhereTheStackHasRoom) {
     EXPECT_EXIT(
         {
-            for (int round = 0; round < 3; ++round)
+            for (int round = 0; round < 3; ++round) {
+                g_overflowAgain = true;
                 EXPECT_TRUE(wnd_lib::WLFaultUndo::CallCatchingFaults(RecurseInGuards, nullptr)) << "a guard inside";
+            }
             std::_Exit(HasFailure() ? 1 : kWentOn);
         },
         testing::ExitedWithCode(kWentOn), "");
