@@ -1134,6 +1134,47 @@ TEST_F(FaultTest, TheSameCallAgainFromALandingIsUndoneWhole) {
 }
 #endif
 
+#ifdef _WIN64
+/// How many times a step of `CountBeneathSteps` has run.
+int g_stepRuns = 0;
+
+/// Makes `depth` nested calls, each holding a step that counts its runs, and faults in the innermost.
+[[gnu::noinline]] void CountBeneathSteps(int depth) {
+    const wnd_lib::WLOnCutShort counted([] { ++g_stepRuns; });
+    if (depth > 1) {
+        CountBeneathSteps(depth - 1);
+        return;
+    }
+    int* volatile nowhere = reinterpret_cast<int*>(16);
+    *nowhere = 1;
+}
+
+/// Lands in the frame that called, leaving the thread's handlers as the fault left them, and makes the same call
+/// again from there, whose fault the guard outside catches.
+[[gnu::noinline]] void LandAndCallAgain(int depth) {
+    static PVOID handler = nullptr;
+    handler = ::AddVectoredExceptionHandler(1, AbandonAtFault);
+    if (!__builtin_setjmp(g_landing))
+        CountBeneathSteps(depth);
+    ::RemoveVectoredExceptionHandler(handler);
+    g_stepRuns = 0;
+    CountBeneathSteps(depth);
+}
+
+// The same call again from a landing makes its first step where the abandoned call's first step lay: the guard that
+// catches its fault runs each step of the new call once, and none of the abandoned one's (x64, where no list of
+// handlers tells the live steps from the abandoned).
+TEST_F(FaultTest, TheSameCallAgainFromALandingRunsEachStepOnce) {
+    for (const int depth : {1, 3}) {
+        SCOPED_TRACE(std::to_string(depth) + " steps deep");
+        EXPECT_FALSE(wnd_lib::WLFaultUndo::CallCatchingFaults(
+            [](void* steps) { LandAndCallAgain(*static_cast<int*>(steps)); }, const_cast<int*>(&depth)));
+        EXPECT_EQ(g_stepRuns, depth);
+        EXPECT_EQ(wnd_lib::WLFaultUndo::Innermost(), nullptr);
+    }
+}
+#endif
+
 // Each thread has steps of its own: a guard and a caught fault in a worker thread leave the user-interface thread's
 // walk under way, so that its listener may remove a control as the walk allows.
 using wnd_lib::WLFaultUndo;
