@@ -72,11 +72,13 @@ namespace wnd_lib {
 ///
 /// Then nothing of the abandoned frames is run or read, whatever the host calls first. Without it the list's head
 /// stays in the abandoned frames, every later exception is dispatched into them, and the rules above mend the list only
-/// where they can tell: a guard, a way in, or the same call again from the landing's frame. A plain call from there
-/// that takes another path may find an abandoned entry inside its own frames, which it cannot tell from a live one of
-/// the same frame: it links over it or rides on it, and leaves it as the list's head when it returns. A `setjmp` taken
-/// while an abandoned entry led the list asks its `longjmp` to unwind to a frame that is gone, which the system refuses
-/// (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list above it.
+/// where they can tell: a guard, a way in, or the same call again from the landing's frame that returns. A plain call
+/// from there that takes another path may find an abandoned entry inside its own frames, which it cannot tell from a
+/// live one of the same frame: it links over it or rides on it, and leaves it as the list's head when it returns; and
+/// the same call again that faults deeper before it returns may leave the system's dispatch of that fault walking the
+/// abandoned entries without end. A `setjmp` taken while an abandoned entry led the list asks its `longjmp` to unwind
+/// to a frame that is gone, which the system refuses (`STATUS_INVALID_UNWIND_TARGET`) once any entry lies in the list
+/// above it.
 class TAVLON_API WLFaultUndo {
 public:
     using Step = void (*)(void* context);
