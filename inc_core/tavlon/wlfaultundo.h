@@ -52,15 +52,18 @@ namespace wnd_lib {
 ///   live head or below the stack pointer.
 /// - Hence a head is gone when it lies below the stack pointer, or where an entry is being made, or below the top of a
 ///   guard's or a way in's own frame, which holds no other entry; the library then puts back what the outermost gone
-///   entry had linked over, as the record holds it, and links over that. Every item of the record that lies (or whose
-///   carrier lies) below a live head is gone, and goes unrun as the next entry is made, without being read.
+///   entry of the record had linked over, and links over that. A gone head that the record does not hold, a host's
+///   own, stays. An item recorded where the new entry is being made is gone too, and so are the item it rides on and
+///   all after them. Every item of the record that lies (or whose carrier lies) below a live head, or below that floor
+///   where the head stays gone, is gone, and goes unrun as the next entry is made, without being read.
 /// - A filter reaches the live entries by following the list from its head; of the record's items deeper than the
 ///   guard it runs those that it reached and their riders, and drops the rest. An entry that the unwinding passes runs
 ///   its riders and itself; what the record holds after them lay in frames that the unwinding has passed already, or
 ///   that were abandoned.
-/// - On x64 there is no such list. A step made below the innermost one takes nothing for gone; one made as deep or
-///   deeper takes the steps below the stack pointer for gone, and one recorded where it is being made, with those
-///   after it. A guard and a way in take every step in their own frames for gone.
+/// - On x64 there is no such list. A step made below the innermost one takes nothing for gone; one made where it is or
+///   shallower takes the steps below the stack pointer for gone, and one recorded where it is being made, with those
+///   after it. A guard and a way in take every step at or below the top of their own frame for gone. So steps of
+///   abandoned frames that a deeper call's frames now cover stay under way until one of these rules drops them.
 ///
 /// What a host must do on x86 when it abandons frames: put the thread's list back at its landing as it was where it
 /// set the landing, or unwind (the C runtime's `longjmp`, a C++ throw, `__try`):
@@ -100,7 +103,8 @@ public:
     WLFaultUndo& operator=(const WLFaultUndo&) = delete;
 
     /// The step that ends an `Owner` as its scope would have: `WLFaultUndo m_undo{Destroy<Owner>, this};`. Its address
-    /// marks the step as one that ends an `Owner`, which is how `InnermostOwner` finds it.
+    /// marks the step as one that ends an `Owner`, which is how `InnermostOwner` finds it; each module has its own
+    /// copy, so only steps made in the module that asks are found.
     template <class Owner>
     static void Destroy(void* owner) {
         std::destroy_at(static_cast<Owner*>(owner));
@@ -135,13 +139,16 @@ public:
     }
     /// Runs every step of this thread that lies deeper in the stack than `mark`, innermost first: the steps of the
     /// frames that a fault cuts short when it is caught in the frame that holds `mark`, or those inside the step
-    /// `mark`. A null mark runs every step. A host's filter need not call it, since the unwinding runs the steps; one
-    /// that does, with `const void* mark = Innermost();` taken before the call, runs them while the frames are still in
-    /// place, and the unwinding that follows finds nothing more to run.
+    /// `mark`. A null mark runs every step. On x86 only the live ones run, and the rest are dropped unread. A host's
+    /// filter need not call it, since the unwinding runs the steps; one that does, with `const void* mark =
+    /// Innermost();` taken before the call, runs them while the frames are still in place, and the unwinding that
+    /// follows finds nothing more to run.
     static void UndoBackTo(const void* mark);
 
     /// Calls `function(context)` as a way into the library from the system. Steps left below it by frames abandoned
-    /// without unwinding are dropped unrun; when a handler outside unwinds past it, the steps inside it have run.
+    /// without unwinding are dropped unrun, and on x86 a head of the list left there is mended as above; when a handler
+    /// outside unwinds past it, the steps inside it have run. When the call returns, the record holds nothing that the
+    /// call made, and on x86 the list is as the way in found it.
     static void CallFromSystem(void (*function)(void*), void* context);
 
     /// Calls `function(context)` and answers false when a fault ended it: the steps inside it have run, and `onFault`,
